@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Every variable of the game. It lives for the whole run, starts zeroed and is shared by every
+// handler. Texts are UTF-8 (decoded from Shift-JIS where they come from a file).
+
+constexpr std::int32_t DEFAULT_SPEED = 9;
+constexpr std::int32_t DEFAULT_BAR_W = 35;
+constexpr std::int32_t BANNER_Y = 225;
+
+constexpr int GRID_COLUMNS = 20;
+constexpr int GRID_ROWS = 100;
+
+// [column][row], stored column by column. The play cells are columns 1..10 and rows 1..20;
+// every other cell is margin: real storage, never drawn, never counted for the stage clear.
+using Grid = std::array<std::array<std::int32_t, GRID_ROWS>, GRID_COLUMNS>;
+
+constexpr bool inGrid(int c, int r) { return c >= 0 && c < GRID_COLUMNS && r >= 0 && r < GRID_ROWS; }
+constexpr bool isPlayCell(int c, int r) { return c >= 1 && c <= 10 && r >= 1 && r <= 20; }
+
+struct GameState {
+    Grid block{};
+    Grid block_fx{};
+    Grid block_pt{};
+
+    // Entry 0 is the ball; entries 1..6 of ball_x and ball_y are its trail.
+    std::array<std::int32_t, 10> ball_x{};
+    std::array<std::int32_t, 10> ball_y{};
+    std::array<std::int32_t, 10> ball_flash{};
+    std::array<std::int32_t, 10> ball_dx{};
+    std::array<std::int32_t, 10> ball_dy{};
+
+    std::int32_t score = 0;
+    std::int32_t hi_score = 0;
+    std::int32_t combo = 0;
+    std::int32_t time_left = 0;
+    std::int32_t hp = 0;
+    std::int32_t speed = 0;
+    std::int32_t slow_timer = 0;
+    std::int32_t bar_x = 0;
+    std::int32_t bar_y = 0;
+    std::int32_t bar_w = 0;
+    std::int32_t bar_timer = 0;
+    std::int32_t tick = 0;
+    std::int32_t blink_tick = 0;
+    std::int32_t corse_no = 0;
+    std::int32_t stage_no = 0;
+    std::int32_t died = 0;
+    std::array<std::int32_t, 18> hi_score_of{};
+    std::array<std::int32_t, 10> my_data{};
+
+    std::string stage_title;
+    std::string stage_author;
+    std::string corse_name;
+    std::string banner_1;
+    std::string banner_2;
+    std::string music_flag;
+
+    bool playing = false;
+    bool all_broken = false;
+    bool hide_banner = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+struct Game;
+
+// dat/map<course>-<stage>.dat in the program's folder (course -12, stage 0: map-12-0.dat).
+std::filesystem::path mapPath(const std::filesystem::path& folder, std::int32_t course,
+                              std::int32_t stage);
+
+// Reads the stage's map file into list2, then block columns 0..10, rows 0..99, then the title
+// and author lines as they stand. A failure leaves the cells read so far changed.
+void loadMap(Game& g, std::int32_t course, std::int32_t stage);
+
+// The START button: resets the run and waits with the ball on the bar.
+void startClick(Game& g);

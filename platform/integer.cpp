@@ -1,0 +1,38 @@
+#include "platform/integer.h"
+
+#include <charconv>
+#include <limits>
+
+#include "platform/error.h"
+
+std::int32_t parseInteger(std::string_view text, std::string_view where) {
+    std::size_t pos = 0;
+    bool negative = false;
+    if (pos < text.size() && text[pos] == '-') {
+        negative = true;
+        ++pos;
+    }
+    bool digits = pos < text.size();
+    std::int64_t value = 0;
+    for (std::size_t i = pos; i < text.size() && digits; ++i) {
+        char ch = text[i];
+        if (ch < '0' || ch > '9') {
+            digits = false;
+            break;
+        }
+        value = value * 10 + (ch - '0');
+        if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) digits = false;
+    }
+    if (digits) {
+        if (negative) value = -value;
+        if (value >= std::numeric_limits<std::int32_t>::min() &&
+            value <= std::numeric_limits<std::int32_t>::max()) {
+            return static_cast<std::int32_t>(value);
+        }
+    }
+    std::string message = "'" + std::string(text) + "' is not a valid integer value";
+    if (!where.empty()) message += " (" + std::string(where) + ")";
+    throw GameError(message);
+}
+
+std::string decimal(std::int32_t value) { return std::to_string(value); }

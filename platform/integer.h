@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Decimal text to a 32-bit integer: an optional "-" then decimal digits (leading zeros allowed)
+// within the 32-bit range. Anything else (empty, "+", a space, "12a", out of range) throws
+// GameError; its message names the text and, when given, where it came from
+// (for example "line 12 of /game/dat/my.dat").
+std::int32_t parseInteger(std::string_view text, std::string_view where = {});
+
+// Plain decimal: a minus sign for negatives, no leading zeros, no grouping.
+std::string decimal(std::int32_t value);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+// How one play of a track ended, as the end-of-playback notice reports it.
+enum class PlaybackResult { EndedNormally, Superseded, Aborted, Failed };
+
+// The media player that plays the MIDI music. Every call returns at once; playback runs on its
+// own, and the notice of each play reaches the game on the window's thread.
+class MediaPlayer {
+public:
+    using Notice = std::function<void(PlaybackResult)>;
+    virtual ~MediaPlayer() = default;
+
+    // Names the file that the next open uses.
+    virtual void setFileName(const std::filesystem::path& path) = 0;
+    // Closes any open track (which silences it and sends its notice as Superseded), then opens
+    // the named file. Throws GameError when the file is missing or cannot be played.
+    virtual void open() = 0;
+    // Plays the open track from its start; exactly one notice follows.
+    virtual void play() = 0;
+    // Stops the open track (its notice says Aborted). Throws GameError when no track is open.
+    virtual void stop() = 0;
+    // Where notices go; set once by whoever owns the game.
+    virtual void setNotice(Notice notice) = 0;
+};
