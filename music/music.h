@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/media_player.h"
+
+struct Game;
+
+// Plays mid/proje<track>.mid from its start.
+void playTrack(Game& g, int track);
+
+void music_bClick(Game& g);
+void midNotify(Game& g, PlaybackResult result);
+void Button10Click(Game& g);  // the library's PLAY
+void m_bClick(Game& g);       // opens the music library
+void Button3Click(Game& g);   // closes it
