@@ -1,0 +1,233 @@
+#include "tools/build-stages/stage_source.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "platform/error.h"
+#include "platform/text_codec.h"
+
+namespace {
+
+constexpr int kPlayColumns = 10;
+constexpr int kPlayRows = 20;
+constexpr int kHighestCode = 32;
+constexpr int kCourses[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -2, -3, -4, -5, -6, -10, -11, -12};
+
+bool isPlayCell(int column, int row) {
+    return column >= 1 && column <= kPlayColumns && row >= 1 && row <= kPlayRows;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::optional<int> plainNumber(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> words(std::string_view text) {
+    std::vector<std::string_view> result;
+    while (!(text = trimmed(text)).empty()) {
+        const size_t space = text.find_first_of(" \t");
+        result.push_back(text.substr(0, space));
+        text = space == std::string_view::npos ? std::string_view() : text.substr(space);
+    }
+    return result;
+}
+
+// Walks the source line by line and knows where it is, so that every complaint can say where.
+class SourceReader {
+  public:
+    SourceReader(std::string_view text, std::string_view fileName) : fileName_(fileName) {
+        while (!text.empty()) {
+            const size_t newline = text.find('\n');
+            lines_.push_back(text.substr(0, newline));
+            text =
+                newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1);
+        }
+    }
+
+    // The next line that is not a comment (nor blank, unless blanks are wanted), trimmed;
+    // nullopt at the end of the file.
+    std::optional<std::string_view> next(bool skipBlank = true) {
+        while (index_ < lines_.size()) {
+            lineNumber_ = static_cast<int>(++index_);
+            const std::string_view line = trimmed(lines_[index_ - 1]);
+            if (line.starts_with('#')) continue;
+            if (line.empty() && skipBlank) continue;
+            return line;
+        }
+        lineNumber_ = static_cast<int>(lines_.size());
+        return std::nullopt;
+    }
+
+    void setStage(std::optional<int> stage) { stage_ = stage; }
+    void setRow(std::optional<int> row) { row_ = row; }
+
+    [[noreturn]] void fail(const std::string& what) const {
+        std::string where = std::string(fileName_) + " line " + std::to_string(lineNumber_);
+        if (stage_) where += ", stage " + std::to_string(*stage_);
+        if (row_) where += ", row " + std::to_string(*row_);
+        throw GameError(where + ": " + what);
+    }
+
+  private:
+    std::string_view fileName_;
+    std::vector<std::string_view> lines_;
+    size_t index_ = 0;
+    int lineNumber_ = 0;
+    std::optional<int> stage_;
+    std::optional<int> row_;
+};
+
+// "title: ..." or "author: ...": the text after the colon, which must have a Shift-JIS form.
+std::string labelledText(SourceReader& reader, std::string_view label) {
+    const auto line = reader.next();
+    const std::string prefix = std::string(label) + ":";
+    if (!line || !line->starts_with(prefix)) reader.fail("expected \"" + prefix + " <text>\"");
+    const std::string text(trimmed(line->substr(prefix.size())));
+    if (text.empty()) reader.fail(std::string(label) + " is empty");
+    try {
+        utf8ToSjis(text);
+    } catch (const GameError& error) {
+        reader.fail(error.what());
+    }
+    return text;
+}
+
+int cellCode(SourceReader& reader, std::string_view cell, int column) {
+    if (cell == "..") return 0;
+    const std::string where = "column " + std::to_string(column) + ": ";
+    if (cell.size() != 2 ||
+        !std::all_of(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        reader.fail(where + "cell \"" + std::string(cell) +
+                    "\" is neither \"..\" nor a two-digit block code");
+    }
+    const int code = *plainNumber(cell);
+    if (code < 1 || code > kHighestCode) {
+        reader.fail(where + "unknown block code " + std::string(cell) + " (codes are 01..32)");
+    }
+    return code;
+}
+
+void readGrid(SourceReader& reader, StageDesign& stage) {
+    for (int row = 1; row <= kPlayRows; ++row) {
+        reader.setRow(row);
+        const auto line = reader.next(false);
+        if (!line || line->empty() || line->starts_with("margin") || *line == "end") {
+            reader.fail("the grid needs 20 rows; row " + std::to_string(row) + " is missing");
+        }
+        const std::vector<std::string_view> cells = words(*line);
+        if (cells.size() != kPlayColumns) {
+            reader.fail("expected 10 cells, found " + std::to_string(cells.size()));
+        }
+        for (int column = 1; column <= kPlayColumns; ++column) {
+            stage.block[column][row] = cellCode(reader, cells[column - 1], column);
+        }
+    }
+}
+
+// "margin <column> <row> <code>" lines up to "end".
+void readMarginsAndEnd(SourceReader& reader, StageDesign& stage) {
+    std::set<std::pair<int, int>> placed;
+    while (true) {
+        const auto line = reader.next();
+        if (!line) reader.fail("the stage has no \"end\"");
+        if (*line == "end") return;
+        const std::vector<std::string_view> parts = words(*line);
+        if (parts.empty() || parts[0] != "margin") {
+            reader.fail("expected \"margin <column> <row> <code>\" or \"end\", found \"" +
+                        std::string(*line) + "\"");
+        }
+        if (parts.size() != 4) reader.fail("a margin line is \"margin <column> <row> <code>\"");
+        const auto column = plainNumber(parts[1]);
+        const auto row = plainNumber(parts[2]);
+        const auto code = plainNumber(parts[3]);
+        if (!column || !row || !code) reader.fail("margin column, row and code must be numbers");
+        // The map file holds columns 0..10 only; a block further right would be lost.
+        if (*column < 0 || *column >= StageDesign::kColumns || *row < 0 ||
+            *row >= StageDesign::kRows) {
+            reader.fail("margin cell " + std::to_string(*column) + " " + std::to_string(*row) +
+                        " is outside the map (columns 0..10, rows 0..99)");
+        }
+        if (isPlayCell(*column, *row)) {
+            reader.fail("margin cell " + std::to_string(*column) + " " + std::to_string(*row) +
+                        " is a play cell; put it in the grid");
+        }
+        if (*code < 1 || *code > kHighestCode) {
+            reader.fail("unknown block code " + std::to_string(*code) + " (codes are 1..32)");
+        }
+        if (!placed.insert({*column, *row}).second) {
+            reader.fail("margin cell " + std::to_string(*column) + " " + std::to_string(*row) +
+                        " is given twice");
+        }
+        stage.block[*column][*row] = *code;
+    }
+}
+
+}  // namespace
+
+int courseNumberFromFileName(std::string_view fileName) {
+    constexpr std::string_view prefix = "course";
+    constexpr std::string_view suffix = ".stages";
+    std::optional<int> number;
+    if (fileName.starts_with(prefix) && fileName.ends_with(suffix) &&
+        fileName.size() > prefix.size() + suffix.size()) {
+        number = plainNumber(
+            fileName.substr(prefix.size(), fileName.size() - prefix.size() - suffix.size()));
+    }
+    if (!number ||
+        std::find(std::begin(kCourses), std::end(kCourses), *number) == std::end(kCourses)) {
+        throw GameError(std::string(fileName) +
+                        ": not a course source; name it course<N>.stages for one of the courses "
+                        "1..9, -1..-6, -10..-12");
+    }
+    return *number;
+}
+
+CourseDesign parseCourseSource(std::string_view text, std::string_view fileName) {
+    CourseDesign course;
+    course.number = courseNumberFromFileName(fileName);
+    SourceReader reader(text, fileName);
+    while (const auto line = reader.next()) {
+        const std::vector<std::string_view> parts = words(*line);
+        const int expected = static_cast<int>(course.stages.size());
+        if (parts.size() != 2 || parts[0] != "stage" || !plainNumber(parts[1])) {
+            reader.fail("expected \"stage " + std::to_string(expected) + "\", found \"" +
+                        std::string(*line) + "\"");
+        }
+        const int number = *plainNumber(parts[1]);
+        reader.setStage(number);
+        if (number < expected) reader.fail("stage " + std::to_string(number) + " is given twice");
+        if (number != expected) {
+            reader.fail("stage " + std::to_string(expected) +
+                        " is missing (stages go 0..9 in order)");
+        }
+        if (number >= CourseDesign::kStages) reader.fail("a course has stages 0..9 only");
+
+        StageDesign stage;
+        stage.number = number;
+        stage.title = labelledText(reader, "title");
+        stage.author = labelledText(reader, "author");
+        readGrid(reader, stage);
+        reader.setRow(std::nullopt);
+        readMarginsAndEnd(reader, stage);
+        reader.setStage(std::nullopt);
+        course.stages.push_back(std::move(stage));
+    }
+    if (course.stages.size() != CourseDesign::kStages) {
+        reader.fail("stage " + std::to_string(course.stages.size()) +
+                    " is missing (a course has stages 0..9)");
+    }
+    return course;
+}
