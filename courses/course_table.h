@@ -2,28 +2,34 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "engine/form.h"
 #include "engine/game_state.h"
 
-// One course: a row of the course table. The eighteen course buttons differ only by their row.
+// A condition on the progress values that unlocks a button, marks a course cleared or puts a
+// course into the score record.
+using ProgressTest = bool (*)(const GameState&);
+
+// One course: a row of the course table. The eighteen course buttons differ only by their row,
+// so the window binds each button's click to chooseCourse and its mouse-move to describeCourse
+// with the button's row.
 struct Course {
-    Button Form::* button;
-    Label Form::* star;
-    std::int32_t number;
+    Button Form::*button;
+    Label Form::*star;
+    std::int32_t number;  // names the map files: dat/map<number>-<stage>.dat
     std::string_view name;
-    int track;
+    int track;  // mid/proje<track>.mid
     std::string_view message;
     int level;  // stars on the level line
     int slot;   // index into hi_score_of
     std::string_view description;
     std::string_view result_title;  // empty: the result panel keeps its title
     std::string_view record_heading;
-    int record_order;  // 1..18, the position of its pair in the score record
-    bool (*shown_when)(const GameState&);
-    bool (*star_when)(const GameState&);
+    int record_order;         // 1..18, the position of its pair in the score record
+    ProgressTest shown_when;  // null: on screen from the start and never touched
+    ProgressTest star_when;
+    ProgressTest recorded_when;  // its pair is written to the score record
     int progress_entry;  // the my_data entry that its clear records (0: the highest main course)
 };
 
@@ -31,3 +37,6 @@ extern const std::array<Course, 18> kCourses;
 
 // The row of a course number; none for 0 or any number that names no course.
 const Course* courseByNumber(std::int32_t number);
+
+// The row whose pair stands at `order` (1..18) in the score record; none for any other order.
+const Course* courseByRecordOrder(int order);

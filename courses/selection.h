@@ -17,5 +17,8 @@ void grade_bMouseMove(Game& g);
 void Button11MouseMove(Game& g);
 void m_bMouseMove(Game& g);
 
+// Paints the whole play field black.
+void blankField(Game& g);
+
 // Blanks the field and shows the buttons and stars that the progress unlocks.
 void refreshSelection(Game& g);

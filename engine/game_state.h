@@ -62,4 +62,9 @@ struct GameState {
     bool playing = false;
     bool all_broken = false;
     bool hide_banner = false;
+
+    // Whether start-up read each record file to its end. A save leaves a file that was not read
+    // in full as it stands, so values that were never read never replace stored ones.
+    bool progress_read = false;
+    bool scores_read = false;
 };

@@ -1,0 +1,54 @@
+#include "app/startup.h"
+
+#include <memory>
+
+#include "courses/selection.h"
+#include "engine/game.h"
+#include "platform/picture.h"
+#include "records/progress_file.h"
+#include "records/score_record.h"
+
+namespace {
+
+// The title track plays from start-up when music is on. Any switch other than "0" and "1"
+// leaves the button at its design caption and starts nothing.
+void startTitleMusic(Game& g) {
+    if (g.state.music_flag == "0") {
+        g.form.music_b.caption = "MUSIC OFF";
+    } else if (g.state.music_flag == "1") {
+        g.form.music_b.caption = "MUSIC ON";
+        g.mid.setFileName(g.folder / "mid" / "proje2.mid");
+        g.mid.open();
+        g.mid.play();
+    }
+}
+
+void moveTo(Control& control, int left, int top) {
+    control.left = left;
+    control.top = top;
+}
+
+}  // namespace
+
+// Each step relies on the ones before it; an error stops start-up where it happens and leaves
+// the earlier steps done, with the window still shown at its design size.
+void FormCreate(Game& g) {
+    Form& f = g.form;
+    g.state.hide_banner = false;
+    readProgress(g);
+    startTitleMusic(g);
+    readScoreRecord(g);
+    moveTo(f.select_box2, 0, 160);
+    moveTo(f.end_box, 0, 0);
+    f.cg_title.picture = std::make_shared<const Picture>(loadJpegFile(g.folder / "dat" / "a.jpg"));
+    moveTo(f.grade_box, 0, 0);
+    moveTo(f.my_box, 0, 0);
+    moveTo(f.m_box, 0, 0);
+    refreshSelection(g);
+    f.window.outer_height = 446;
+    f.window.outer_width = 552;
+}
+
+void FormClose(Game& g) {
+    saveRecords(g);
+}

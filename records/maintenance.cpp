@@ -1,0 +1,57 @@
+#include "records/maintenance.h"
+
+#include "engine/game.h"
+
+namespace {
+
+// Empties every play cell at once, the indestructible ones too, each with the ordinary break
+// effect; no points, no combo, no block effect.
+void clearField(GameState& s) {
+    for (int c = 1; c <= 10; ++c) {
+        for (int r = 1; r <= 20; ++r) {
+            auto& cell = s.block[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+            if (cell == 0) continue;
+            cell = 0;
+            s.block_fx[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = 1;
+        }
+    }
+}
+
+// The buttons that "隠しコース" brings out, whatever the progress.
+constexpr Button Form::*kHiddenCourseButtons[] = {
+    &Form::c2_b,  &Form::c3_b,  &Form::c4_b, &Form::c5_b, &Form::c6_b,    &Form::c7_b,
+    &Form::cc1_b, &Form::cc2_b, &Form::m_b,  &Form::my_b, &Form::grade_b,
+};
+
+}  // namespace
+
+void Button4Click(Game& g) {
+    GameState& s = g.state;
+    s.score = 0;
+    s.hi_score = 0;
+    s.hi_score_of.fill(0);
+    s.my_data.fill(0);
+    s.music_flag = "0";
+    // Every value the two files hold is now known, so the next save writes them even when
+    // start-up could not read the files.
+    s.progress_read = true;
+    s.scores_read = true;
+}
+
+void Button7Click(Game& g) {
+    clearField(g.state);
+}
+
+void Button6Click(Game& g) {
+    for (Button Form::*button : kHiddenCourseButtons) (g.form.*button).visible = true;
+}
+
+void Button9Click(Game& g) {
+    // The NEXT after this clear passes the last stage of every course.
+    g.state.stage_no = 9;
+    clearField(g.state);
+}
+
+void Button8Click(Game& g) {
+    g.form.window.outer_height = 548;
+}
