@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <cctype>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "platform/error.h"
+#include "platform/picture.h"
+#include "tests/platform/gui_app.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+// A 64 x 32 picture as JPEG bytes written by Qt: the top rows red on the left and blue on the
+// right, the bottom rows a fine checkerboard so that most of the file is picture data.
+std::string testJpeg(QImage::Format format = QImage::Format_RGB32) {
+    guiApp();
+    QImage image(64, 32, QImage::Format_RGB32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const QRgb top = x < 32 ? qRgb(255, 0, 0) : qRgb(0, 0, 255);
+            const QRgb checker = (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+            image.setPixel(x, y, y < 16 ? top : checker);
+        }
+    }
+    image = image.convertToFormat(format);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "JPEG", 100));
+    return bytes.toStdString();
+}
+
+// Red, green and blue of the pixel at (x, y).
+struct Rgb {
+    int r, g, b;
+};
+Rgb pixelAt(const Picture& p, int x, int y) {
+    const auto* px = &p.rgb[static_cast<std::size_t>(y * p.width + x) * 3];
+    return {px[0], px[1], px[2]};
+}
+bool near(int a, int b) {
+    return std::abs(a - b) <= 24;
+}
+
+TEST(Jpeg, DecodesAFileRowsTopFirst) {
+    TempFolder folder;
+    folder.write("dat/a.jpg", testJpeg());
+    const Picture picture = loadJpegFile(folder.path() / "dat/a.jpg");
+    ASSERT_EQ(picture.width, 64);
+    ASSERT_EQ(picture.height, 32);
+    ASSERT_EQ(picture.rgb.size(), 64u * 32u * 3u);
+    const Rgb left = pixelAt(picture, 4, 12);
+    const Rgb right = pixelAt(picture, 60, 2);
+    EXPECT_TRUE(near(left.r, 255) && near(left.g, 0) && near(left.b, 0));
+    EXPECT_TRUE(near(right.r, 0) && near(right.g, 0) && near(right.b, 255));
+}
+
+TEST(Jpeg, GreyPictureComesOutAsRgb) {
+    const Picture picture = decodeJpeg(testJpeg(QImage::Format_Grayscale8), "grey.jpg");
+    ASSERT_EQ(picture.rgb.size(), 64u * 32u * 3u);
+    const Rgb left = pixelAt(picture, 1, 1);
+    EXPECT_EQ(left.r, left.g);
+    EXPECT_EQ(left.g, left.b);
+}
+
+// Made on first use inside a test: listing the tests must not start Qt.
+const std::string& goodJpeg() {
+    static const std::string good = testJpeg();
+    return good;
+}
+
+struct BadBytes {
+    const char* what;
+    std::string (*make)();
+};
+
+void PrintTo(const BadBytes& b, std::ostream* os) {
+    *os << b.what;
+}
+
+class DamagedJpeg : public testing::TestWithParam<BadBytes> {};
+
+TEST_P(DamagedJpeg, IsAnErrorNamingTheFile) {
+    try {
+        decodeJpeg(GetParam().make(), "dat/z.jpg");
+        FAIL() << "no error for " << GetParam().what;
+    } catch (const GameError& e) {
+        EXPECT_NE(std::string(e.what()).find("dat/z.jpg"), std::string::npos) << e.what();
+    }
+}
+
+const BadBytes kDamaged[] = {
+    {"empty", [] { return std::string(); }},
+    {"not a JPEG", [] { return std::string("\x89PNG\r\n\x1a\n rest"); }},
+    {"header only", [] { return goodJpeg().substr(0, 20); }},
+    {"cut in the middle", [] { return goodJpeg().substr(0, goodJpeg().size() / 2); }},
+    {"cut before the end marker", [] { return goodJpeg().substr(0, goodJpeg().size() - 2); }},
+    {"scrambled after the header",
+     [] {
+         std::string bytes = goodJpeg();
+         for (std::size_t i = bytes.size() / 3; i < bytes.size(); i += 3) bytes[i] = '\xFF';
+         return bytes;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Jpeg, DamagedJpeg, testing::ValuesIn(kDamaged), [](const auto& info) {
+    std::string name = info.param.what;
+    for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+TEST(Jpeg, MissingFileIsAnErrorNamingIt) {
+    TempFolder folder;
+    const auto path = folder.path() / "dat" / "none.jpg";
+    try {
+        loadJpegFile(path);
+        FAIL() << "no error";
+    } catch (const GameError& e) {
+        EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+#include "platform/qimage_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <climits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/platform/gui_app.h"
+
+namespace {
+
+constexpr Colour kBlue = rgb(0, 0, 255);
+constexpr Colour kGrey = rgb(128, 128, 128);
+
+// A box as x1, y1, x2, y2 with the right and bottom edges left out; all zero when empty.
+struct Box {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const Box&) const = default;
+};
+void PrintTo(const Box& b, std::ostream* os) {
+    *os << "(" << b.x1 << "," << b.y1 << ")..(" << b.x2 << "," << b.y2 << ")";
+}
+
+class QImageCanvasTest : public testing::Test {
+  protected:
+    QImageCanvasTest() { guiApp(); }
+
+    Colour at(int x, int y) const {
+        const QRgb p = canvas.image().pixel(x, y);
+        return rgb(qRed(p), qGreen(p), qBlue(p));
+    }
+
+    // The smallest box holding every pixel that is not `background`.
+    Box drawnBox(Colour background = colours::black) const {
+        Box box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+        for (int y = 0; y < QImageCanvas::kSize; ++y) {
+            for (int x = 0; x < QImageCanvas::kSize; ++x) {
+                if (at(x, y) == background) continue;
+                box = {std::min(box.x1, x), std::min(box.y1, y), std::max(box.x2, x + 1),
+                       std::max(box.y2, y + 1)};
+            }
+        }
+        return box.x1 == INT_MAX ? Box{} : box;
+    }
+
+    // Pixels of `colour` inside a box.
+    int count(Colour colour, int x1, int y1, int x2, int y2) const {
+        int n = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x) n += at(x, y) == colour;
+        return n;
+    }
+
+    QImageCanvas canvas;
+};
+
+TEST_F(QImageCanvasTest, StartsBlack) {
+    EXPECT_EQ(canvas.image().size(), QSize(400, 400));
+    EXPECT_EQ(canvas.image().format(), QImage::Format_RGB32);
+    EXPECT_EQ(drawnBox(), Box{});
+}
+
+struct Probe {
+    int x, y;
+    Colour expected;
+};
+
+// Rectangle (10, 10)..(20, 16): outline on columns 10 and 19 and rows 10 and 15.
+TEST_F(QImageCanvasTest, RectangleIsOutlinedInThePenAndFilledWithTheBrush) {
+    canvas.setPenColour(colours::red);
+    canvas.setBrushColour(colours::yellow);
+    canvas.rectangle(10, 10, 20, 16);
+    const Probe probes[] = {
+        {10, 10, colours::red},    {19, 10, colours::red},    {10, 15, colours::red},
+        {19, 15, colours::red},    {14, 10, colours::red},    {10, 12, colours::red},
+        {11, 11, colours::yellow}, {18, 14, colours::yellow}, {20, 12, colours::black},
+        {14, 16, colours::black},  {9, 12, colours::black},   {14, 9, colours::black},
+    };
+    for (const auto& p : probes) EXPECT_EQ(at(p.x, p.y), p.expected) << p.x << "," << p.y;
+    EXPECT_EQ(drawnBox(), (Box{10, 10, 20, 16}));
+}
+
+TEST_F(QImageCanvasTest, ClearBrushLeavesTheInside) {
+    canvas.setPenColour(kBlue);
+    canvas.setBrushColour(kBlue);
+    canvas.rectangle(0, 0, 50, 50);
+    canvas.setPenColour(colours::red);
+    canvas.setBrushStyle(BrushStyle::Clear);
+    canvas.rectangle(10, 10, 30, 30);
+    EXPECT_EQ(at(20, 20), kBlue);
+    EXPECT_EQ(at(10, 20), colours::red);
+    EXPECT_EQ(at(29, 29), colours::red);
+    EXPECT_EQ(at(30, 30), kBlue);
+}
+
+struct OddBox {
+    const char* what;
+    int x1, y1, x2, y2;
+    Box drawn;
+};
+
+void PrintTo(const OddBox& b, std::ostream* os) {
+    *os << b.what;
+}
+
+class RectangleEdges : public QImageCanvasTest, public testing::WithParamInterface<OddBox> {};
+
+// Boxes the effects throw past the field, or that no cell ever makes: clipped, never a crash.
+TEST_P(RectangleEdges, IsClippedToThePicture) {
+    const OddBox& b = GetParam();
+    canvas.setPenColour(colours::red);
+    canvas.setBrushColour(colours::white);
+    canvas.rectangle(b.x1, b.y1, b.x2, b.y2);
+    EXPECT_EQ(drawnBox(), b.drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QImageCanvas, RectangleEdges,
+    testing::Values(OddBox{"top left outside", -10, -10, 5, 5, {0, 0, 5, 5}},
+                    OddBox{"bottom right outside", 395, 395, 1000, 1000, {395, 395, 400, 400}},
+                    OddBox{"beam across the field", -480, 100, 560, 110, {0, 100, 400, 110}},
+                    OddBox{"wholly outside", 400, 0, 500, 50, {}},
+                    OddBox{"inverted", 20, 16, 10, 10, {10, 10, 20, 16}},
+                    OddBox{"empty", 30, 30, 30, 40, {}},
+                    OddBox{"one pixel", 30, 30, 31, 31, {30, 30, 31, 31}},
+                    OddBox{"extreme", INT_MIN, INT_MIN, INT_MAX, INT_MAX, {0, 0, 400, 400}}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST_F(QImageCanvasTest, RectangleOutsideTheFieldKeepsOnlyItsVisibleEdges) {
+    canvas.setPenColour(colours::red);
+    canvas.setBrushColour(colours::white);
+    canvas.rectangle(-10, -10, 5, 5);
+    EXPECT_EQ(at(4, 4), colours::red);
+    EXPECT_EQ(at(4, 0), colours::red);
+    EXPECT_EQ(at(0, 0), colours::white);
+}
+
+TEST_F(QImageCanvasTest, EllipseStaysInsideItsBox) {
+    canvas.setPenColour(kGrey);
+    canvas.setBrushColour(colours::white);
+    canvas.ellipse(100, 100, 112, 112);  // a ball: (x - 6, y - 6)..(x + 6, y + 6)
+    EXPECT_EQ(drawnBox(), (Box{100, 100, 112, 112}));
+    EXPECT_EQ(at(106, 106), colours::white);
+    EXPECT_EQ(at(100, 106), kGrey);
+    EXPECT_EQ(at(100, 100), colours::black);  // a corner of the box is outside the circle
+}
+
+TEST_F(QImageCanvasTest, EllipseWithClearBrushIsOnlyARing) {
+    canvas.setPenColour(colours::red);
+    canvas.setBrushStyle(BrushStyle::Clear);
+    canvas.ellipse(50, 50, 100, 80);
+    EXPECT_EQ(drawnBox(), (Box{50, 50, 100, 80}));
+    EXPECT_EQ(at(75, 65), colours::black);
+}
+
+TEST_F(QImageCanvasTest, OddEllipsesAreSafe) {
+    canvas.setPenColour(colours::red);
+    canvas.setBrushStyle(BrushStyle::Clear);
+    canvas.ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX);  // its ring lies far outside
+    canvas.ellipse(500, 500, 600, 600);
+    canvas.ellipse(10, 10, 10, 20);
+    EXPECT_EQ(drawnBox(), Box{});
+    canvas.setBrushStyle(BrushStyle::Solid);
+    canvas.ellipse(60, 60, 40, 40);
+    EXPECT_EQ(drawnBox(), (Box{40, 40, 60, 60}));
+}
+
+TEST_F(QImageCanvasTest, TextStandsOnAnOpaqueBoxOfTheBrushColour) {
+    canvas.setBrushColour(kBlue);
+    canvas.setFontColour(colours::white);
+    canvas.setFontSize(9);
+    canvas.setFontStyle({.bold = true});
+    canvas.textOut(50, 60, "SLOW");
+    const int width = canvas.textWidth("SLOW");
+    const Box box = drawnBox();
+    EXPECT_EQ(box.x1, 50);
+    EXPECT_EQ(box.y1, 60);
+    EXPECT_EQ(box.x2, 50 + width);
+    EXPECT_GE(box.y2 - box.y1, 12);  // 9 points are 12 pixels
+    const int area = (box.x2 - box.x1) * (box.y2 - box.y1);
+    const int blue = count(kBlue, box.x1, box.y1, box.x2, box.y2);
+    const int white = count(colours::white, box.x1, box.y1, box.x2, box.y2);
+    EXPECT_GT(white, 0);
+    EXPECT_GT(blue, white);
+    EXPECT_EQ(blue + white, area) << "the box holds only background and text";
+}
+
+TEST_F(QImageCanvasTest, SettingsPersistAcrossCallsAndReads) {
+    canvas.setPenColour(colours::red);
+    canvas.setBrushColour(colours::yellow);
+    canvas.setFontColour(colours::white);
+    canvas.setFontSize(14);
+    canvas.setFontStyle({.bold = true, .italic = true});
+    const int width = canvas.textWidth("time+10");
+    canvas.rectangle(0, 0, 10, 10);
+    canvas.textOut(100, 100, "time+10");
+    canvas.ellipse(200, 200, 220, 220);
+    (void)canvas.image();  // a repaint in between must not reset anything
+    canvas.rectangle(300, 300, 310, 310);
+    EXPECT_EQ(at(300, 300), colours::red);
+    EXPECT_EQ(at(305, 305), colours::yellow);
+    EXPECT_EQ(at(210, 210), colours::yellow);
+    EXPECT_EQ(canvas.textWidth("time+10"), width);
+    canvas.textOut(100, 200, "time+10");
+    EXPECT_EQ(count(colours::white, 100, 200, 100 + width, 230),
+              count(colours::white, 100, 100, 100 + width, 130));
+}
+
+TEST_F(QImageCanvasTest, TextGrowsWithSizeAndBold) {
+    int previous = 0;
+    for (int points : {7, 9, 10, 14, 20}) {
+        canvas.setFontSize(points);
+        const int width = canvas.textWidth("SMALL");
+        EXPECT_GT(width, previous) << points << " points";
+        previous = width;
+    }
+    EXPECT_EQ(canvas.textWidth(""), 0);
+}
+
+// Every Japanese label of the field shows as its own glyph, not as a box for a missing one.
+TEST_F(QImageCanvasTest, JapaneseGlyphsShow) {
+    canvas.setBrushColour(colours::black);
+    canvas.setFontColour(colours::white);
+    canvas.setFontSize(9);
+    const char* glyphs[] = {"時", "毒", "◎", "×"};
+    std::vector<QImage> drawn;
+    for (int i = 0; i < 4; ++i) {
+        const int x = 40 * i;
+        canvas.textOut(x, 0, glyphs[i]);
+        EXPECT_GT(canvas.textWidth(glyphs[i]), 0) << glyphs[i];
+        EXPECT_GT(count(colours::white, x, 0, x + 40, 20), 4) << glyphs[i];
+        drawn.push_back(canvas.image().copy(x, 0, 40, 20));
+    }
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j) EXPECT_NE(drawn[i], drawn[j]) << glyphs[i] << glyphs[j];
+}
+
+TEST_F(QImageCanvasTest, RepaintHookSeesEverythingDrawnSoFar) {
+    int calls = 0;
+    Colour seen = 0;
+    canvas.setRepaintHook([&] {
+        ++calls;
+        seen = at(150, 150);
+    });
+    canvas.setPenColour(colours::white);
+    canvas.setBrushColour(colours::white);
+    canvas.ellipse(100, 100, 200, 200);  // drawn by the painter, which must be flushed
+    canvas.repaintNow();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seen, colours::white);
+}
+
+TEST_F(QImageCanvasTest, ACopyOfThePictureDoesNotChangeWithLaterDrawing) {
+    canvas.setBrushColour(colours::white);
+    canvas.ellipse(0, 0, 20, 20);
+    const QImage before = canvas.image();
+    canvas.setPenColour(colours::red);
+    canvas.setBrushColour(colours::red);
+    canvas.rectangle(0, 0, 400, 400);
+    canvas.ellipse(0, 0, 20, 20);
+    EXPECT_EQ(before.pixel(10, 10), qRgb(255, 255, 255));
+    EXPECT_EQ(before.pixel(300, 300), qRgb(0, 0, 0));
+    EXPECT_EQ(at(300, 300), colours::red);
+}
+
+}  // namespace
