@@ -1,0 +1,13 @@
+#pragma once
+
+struct Game;
+
+// The running effects of a play cell's block_fx, one step per pass. Each finds the cell's
+// effect by its range, advances it, draws its frame and ends it after its last frame.
+
+// Under the blocks: the grey and pink frames and the cross flash.
+void stepEffectsUnderBlocks(Game& g, int c, int r);
+// With the blocks: the break, the rising texts and popups, and the burning fuse.
+void stepEffectsWithBlocks(Game& g, int c, int r);
+// Over the blocks: the red rings and the beam.
+void stepEffectsOverBlocks(Game& g, int c, int r);

@@ -1,0 +1,77 @@
+#include "engine/stage_start.h"
+
+#include <string>
+
+#include "engine/game.h"
+#include "platform/integer.h"
+#include "platform/text_codec.h"
+
+namespace {
+
+constexpr int TITLE_LINE = 10000;
+constexpr int AUTHOR_LINE = 10001;
+constexpr int MAP_COLUMNS = 11;  // columns 0..10, margin column 0 included
+constexpr int FIELD_FX_COLUMNS = 19;
+constexpr int FIELD_FX_ROWS = 29;
+
+}  // namespace
+
+std::filesystem::path mapPath(const std::filesystem::path& folder, std::int32_t course,
+                              std::int32_t stage) {
+    return folder / "dat" / ("map" + decimal(course) + "-" + decimal(stage) + ".dat");
+}
+
+void loadMap(Game& g, std::int32_t course, std::int32_t stage) {
+    LineList& lines = g.form.list2;
+    lines.loadFromFile(mapPath(g.folder, course, stage));
+
+    // Cell by cell, so a bad line leaves the cells before it loaded and the rest as they were.
+    GameState& s = g.state;
+    for (int c = 0; c < MAP_COLUMNS; ++c) {
+        for (int r = 0; r < GRID_ROWS; ++r) {
+            s.block[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] =
+                lines.integerAt(GRID_ROWS * c + r);
+        }
+    }
+    s.stage_title = sjisToUtf8(lines.line(TITLE_LINE));
+    s.stage_author = sjisToUtf8(lines.line(AUTHOR_LINE));
+}
+
+void startClick(Game& g) {
+    GameState& s = g.state;
+    g.form.score_l2.caption.clear();
+    s.score = 0;
+    s.died = 0;
+
+    loadMap(g, s.corse_no, 0);
+
+    if (s.stage_title.empty()) s.stage_title = "NonName";
+    if (s.stage_author.empty()) s.stage_author = "UnKnow";
+    s.banner_1 = "『" + s.stage_title + "』";
+    s.banner_2 = "by " + s.stage_author;
+
+    // The one-second clock waits for the launch; only the tick starts here.
+    g.form.Timer1.setEnabled(true);
+    s.playing = false;
+    g.form.start.enabled = false;
+
+    s.speed = DEFAULT_SPEED;
+    s.time_left = 150;
+    s.hp = 3;
+    s.stage_no = 0;
+
+    s.ball_x[0] = 200;
+    s.ball_y[0] = 366;
+    s.ball_dx[0] = 0;
+    s.ball_dy[0] = 0;
+    s.bar_x = 200;
+    s.bar_y = 370;
+    s.bar_w = DEFAULT_BAR_W;
+
+    // Effects die with the old stage, margin cells around the field included.
+    for (int c = 0; c < FIELD_FX_COLUMNS; ++c) {
+        for (int r = 0; r < FIELD_FX_ROWS; ++r) {
+            s.block_fx[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = 0;
+        }
+    }
+}
