@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Plays every stage with the simulator's autopilot under five seeds at 64 ticks a second and
+# writes content/stages/REPORT.md. Takes a few minutes; not part of the tests.
+#
+#   scripts/stage-report.sh [BUILD_DIR]      (default build/release; the game must be built)
+#
+# CONTOROLL stages cannot be cleared by only returning the ball, so besides the autopilot they
+# are played with their scripted replay (content/stages/replays/), which adds the clicks.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+sim=$build/bin/stage-sim
+dat=$build/game/dat
+report=content/stages/REPORT.md
+replays=content/stages/replays
+ticks=9600  # 150 s at 64 ticks a second
+seeds=(1 2 3 4 5)
+courses=(1 2 3 4 5 6 7 8 9 -1 -2 -3 -4 -5 -6 -10 -11 -12)
+declare -A level=([1]=1 [2]=2 [3]=3 [4]=3 [5]=5 [6]=5 [7]=6 [8]=7 [9]=13 [-1]=4 [-2]=4 [-3]=5
+                  [-4]=6 [-5]=7 [-6]=9 [-10]=2 [-11]=7 [-12]=5)
+
+[[ -x $sim ]] || { echo "no $sim: build the game first" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# One job a line: course stage seed kind (auto or replay). Two run at a time.
+for course in "${courses[@]}"; do
+    for stage in {0..9}; do
+        for seed in "${seeds[@]}"; do echo "$course $stage $seed auto"; done
+        replay=$replays/course$course-stage$stage.input
+        [[ -f $replay ]] && echo "$course $stage $(sed -n 's/^# seed //p' "$replay" | head -1) replay"
+    done
+done >"$work/jobs"
+
+play() {
+    local course=$1 stage=$2 seed=$3 kind=$4 extra=()
+    [[ $kind == replay ]] && extra=(--input "$REPLAYS/course$course-stage$stage.input")
+    local line
+    line=$("$SIM" "$DAT/map$course-$stage.dat" --autopilot --ticks "$TICKS" \
+        --ticks-per-second 64 --seed "$seed" "${extra[@]}" | tail -1)
+    echo "$course $stage $seed $kind $line"
+}
+export -f play
+export SIM=$sim DAT=$dat TICKS=$ticks REPLAYS=$replays
+xargs -P 2 -L 1 bash -c 'play "$@"' _ <"$work/jobs" >"$work/results"
+
+# Title of a stage, from its map file (line 10001 is the title, Shift-JIS).
+title() { sed -n '10001p' "$dat/map$1-$2.dat" | tr -d '\r' | iconv -f CP932 -t UTF-8; }
+# Breakable blocks in the play cells (lines 100c + r, c and r in 1..20 and 1..10).
+blocks() {
+    awk 'NR > 100 && NR <= 1100 { c = int((NR - 1) / 100); r = (NR - 1) % 100;
+         if (c >= 1 && r >= 1 && r <= 20 && $1 + 0 != 0 && $1 + 0 != 13) n++ } END { print n + 0 }' \
+        "$dat/map$1-$2.dat"
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2];
+    else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+field() { sed -n "s/.*$1=\([^ ]*\).*/\1/p"; }
+
+{
+    echo "# Stage report"
+    echo
+    echo "Written by \`scripts/stage-report.sh\`: every stage played by \`stage-sim --autopilot\`"
+    echo "for $ticks ticks (150 s at 64 ticks a second) under seeds ${seeds[*]}. A cell reads"
+    echo "*outcome time score*; the time is the clear time in seconds (ticks / 64)."
+    echo "CONTOROLL (-12) stages cannot be cleared by only returning the ball: the autopilot is"
+    echo "expected to run out of time there, and each stage is verified instead by its scripted"
+    echo "replay (autopilot plus the clicks in \`content/stages/replays/\`), shown in the last column."
+    echo
+    echo "## Courses"
+    echo
+    echo "| course | stars | stages cleared in ≥ 4 of 5 seeds | median clear time (s) | median blocks |"
+    echo "|---|---|---|---|---|"
+} >"$work/head"
+
+: >"$work/body"
+: >"$work/medians"
+for course in "${courses[@]}"; do
+    good=0
+    {
+        echo
+        echo "## Course $course (${level[$course]}★)"
+        echo
+        echo "| stage | title | blocks | seed ${seeds[*]// / | seed } | median time | median score | replay |"
+        echo "|---|---|---|$(printf -- '---|%.0s' "${seeds[@]}")---|---|---|"
+    } >>"$work/body"
+    : >"$work/course_times"
+    : >"$work/course_blocks"
+    for stage in {0..9}; do
+        rows=$(awk -v c="$course" -v s="$stage" '$1 == c && $2 == s && $4 == "auto"' "$work/results" | sort -k3n)
+        replay=$(awk -v c="$course" -v s="$stage" '$1 == c && $2 == s && $4 == "replay"' "$work/results")
+        cells=""
+        clears=0
+        : >"$work/times"
+        : >"$work/scores"
+        while read -r _ _ _ _ line; do
+            t=$(field ticks <<<"$line"); o=$(field outcome <<<"$line"); sc=$(field score <<<"$line")
+            secs=$(awk -v t="$t" 'BEGIN { printf "%.1f", t / 64 }')
+            if [[ $o == clear ]]; then
+                clears=$((clears + 1)); echo "$secs" >>"$work/times"; cells+=" clear $secs s $sc |"
+            else
+                cells+=" $o |"
+            fi
+            echo "$sc" >>"$work/scores"
+        done <<<"$rows"
+        replayCell="-"
+        if [[ -n $replay ]]; then
+            line=${replay#* * * * }
+            o=$(field outcome <<<"$line"); t=$(field ticks <<<"$line")
+            replayCell="$o $(awk -v t="$t" 'BEGIN { printf "%.1f", t / 64 }') s (seed $(cut -d' ' -f3 <<<"$replay"))"
+            [[ $o == clear ]] && echo "$(awk -v t="$t" 'BEGIN { printf "%.1f", t / 64 }')" >>"$work/course_times"
+            [[ $o == clear ]] && good=$((good + 1))
+        else
+            cat "$work/times" >>"$work/course_times"
+            ((clears >= 4)) && good=$((good + 1))
+        fi
+        n=$(blocks "$course" "$stage"); echo "$n" >>"$work/course_blocks"
+        echo "| $stage | $(title "$course" "$stage") | $n |$cells $(median <"$work/times") | $(median <"$work/scores") | $replayCell |" >>"$work/body"
+    done
+    m=$(median <"$work/course_times"); b=$(median <"$work/course_blocks")
+    echo "$course ${level[$course]} $m $b" >>"$work/medians"
+    echo "| $course | ${level[$course]} | $good / 10 | $m | $b |" >>"$work/head"
+done
+
+# Where a course of more stars clears faster than one of fewer, say so and give the likely
+# reason the numbers show.
+{
+    echo
+    echo "## Where the median does not rise with the level"
+    echo
+    awk '{ c[NR] = $1; l[NR] = $2; m[NR] = $3; b[NR] = $4 }
+        END {
+            found = 0
+            for (i = 1; i <= NR; i++) for (j = 1; j <= NR; j++) {
+                if (l[j] < l[i] && m[i] != "-" && m[j] != "-" && m[i] + 0 < m[j] + 0) {
+                    why = (b[i] + 0 < b[j] + 0) ? "it has fewer blocks to break (median " b[i] " against " b[j] ")" \
+                        : "its difficulty lies in what the autopilot does not feel (items, poison, lost time, stealth, walls) rather than in the time a clear takes"
+                    printf "- Course %s (%s★, %s s) clears faster than course %s (%s★, %s s): %s.\n", c[i], l[i], m[i], c[j], l[j], m[j], why
+                    found = 1
+                }
+            }
+            if (!found) print "Nowhere: the median clear time rises with the level."
+        }' "$work/medians"
+    notes=content/stages/report-notes.md
+    if [[ -f $notes ]]; then echo; cat "$notes"; fi
+} >>"$work/head"
+
+cat "$work/head" "$work/body" >"$report"
+echo "wrote $report"
