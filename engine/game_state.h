@@ -63,8 +63,9 @@ struct GameState {
     bool all_broken = false;
     bool hide_banner = false;
 
-    // Whether start-up read each record file to its end. A save leaves a file that was not read
-    // in full as it stands, so values that were never read never replace stored ones.
-    bool progress_read = false;
-    bool scores_read = false;
+    // How far start-up read each record file: the leading lines of the progress file and the
+    // leading pairs of the score record that were read, -1 while the file was never loaded. A
+    // save replaces only what was read, so values that were never read never replace stored ones.
+    std::int32_t progress_lines_read = -1;
+    std::int32_t record_pairs_read = -1;
 };

@@ -1,6 +1,8 @@
 #include "records/maintenance.h"
 
 #include "engine/game.h"
+#include "records/progress_file.h"
+#include "records/score_record.h"
 
 namespace {
 
@@ -32,10 +34,10 @@ void Button4Click(Game& g) {
     s.hi_score_of.fill(0);
     s.my_data.fill(0);
     s.music_flag = "0";
-    // Every value the two files hold is now known, so the next save writes them even when
-    // start-up could not read the files.
-    s.progress_read = true;
-    s.scores_read = true;
+    // Every value the two files hold is now known, so the next save writes them in full even
+    // when start-up could not read the files.
+    s.progress_lines_read = kProgressFileLines;
+    s.record_pairs_read = kRecordPairs;
 }
 
 void Button7Click(Game& g) {

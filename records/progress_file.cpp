@@ -4,8 +4,7 @@
 #include "platform/integer.h"
 
 namespace {
-constexpr int kProgressLines = 10;          // lines 0..9: my_data
-constexpr int kMusicLine = kProgressLines;  // line 10: the music switch
+constexpr int kMusicLine = 10;
 }  // namespace
 
 std::filesystem::path progressPath(const Game& g) {
@@ -16,22 +15,26 @@ void readProgress(Game& g) {
     GameState& s = g.state;
     LineList& lines = g.form.my_list_2;
     lines.loadFromFile(progressPath(g));
-    for (int i = 0; i < kProgressLines; ++i) {
+    s.progress_lines_read = 0;
+    for (int i = 0; i < kMusicLine; ++i) {
         s.my_data[static_cast<std::size_t>(i)] = lines.integerAt(i);
+        s.progress_lines_read = i + 1;
     }
     // Kept in its canonical form: a line holding 007 is the switch 7.
     s.music_flag = decimal(lines.integerAt(kMusicLine));
-    s.progress_read = true;
+    s.progress_lines_read = kProgressFileLines;
 }
 
 void writeProgress(Game& g) {
     const GameState& s = g.state;
-    if (!s.progress_read) return;
+    if (s.progress_lines_read < 0) return;
     LineList& lines = g.form.my_list_2;
     // Ascending replacement extends a shorter list; lines after the music line stay as read.
-    for (int i = 0; i < kProgressLines; ++i) {
-        lines.replace(i, decimal(s.my_data[static_cast<std::size_t>(i)]));
-    }
-    lines.replace(kMusicLine, s.music_flag);
+    auto write = [&](int i, std::string text) {
+        if (i < s.progress_lines_read || i >= lines.count()) lines.replace(i, std::move(text));
+    };
+    for (int i = 0; i < kMusicLine; ++i) write(i, decimal(s.my_data[static_cast<std::size_t>(i)]));
+    // A switch that was never read is written as off, so that the next start-up can read it.
+    write(kMusicLine, s.music_flag.empty() ? "0" : s.music_flag);
     lines.saveToFile(progressPath(g));
 }

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kPairs = 18;
 // An absent pair is written as two lines of one space each.
 constexpr const char* kAbsentLine = " ";
 
@@ -24,16 +23,19 @@ std::int32_t& slotOf(GameState& s, const Course& course) {
 }
 
 // Rewrites lines 0..35 of my_list in ascending order, so a shorter list grows to 36 lines and
-// the lines after them stay as read.
+// the lines after them stay as read. Pairs that start-up did not reach keep their lines.
 void writePairs(Game& g) {
     GameState& s = g.state;
     LineList& lines = g.form.my_list;
-    for (int order = 1; order <= kPairs; ++order) {
+    for (int order = 1; order <= kRecordPairs; ++order) {
         const Course& course = *courseByRecordOrder(order);
+        const bool reached = order <= s.record_pairs_read;
+        auto write = [&](int i, std::string text) {
+            if (reached || i >= lines.count()) lines.replace(i, std::move(text));
+        };
         const bool present = course.recorded_when(s);
-        lines.replace(headingLine(course),
-                      present ? utf8ToSjis(course.record_heading) : kAbsentLine);
-        lines.replace(scoreLine(course), present ? decimal(slotOf(s, course)) : kAbsentLine);
+        write(headingLine(course), present ? utf8ToSjis(course.record_heading) : kAbsentLine);
+        write(scoreLine(course), present ? decimal(slotOf(s, course)) : kAbsentLine);
     }
 }
 
@@ -47,19 +49,20 @@ void readScoreRecord(Game& g) {
     GameState& s = g.state;
     LineList& lines = g.form.my_list;
     lines.loadFromFile(scoreRecordPath(g));
+    s.record_pairs_read = 0;
     // Only the pairs that the writer would have written are read; headings never are.
-    for (int order = 1; order <= kPairs; ++order) {
+    for (int order = 1; order <= kRecordPairs; ++order) {
         const Course& course = *courseByRecordOrder(order);
         if (course.recorded_when(s)) slotOf(s, course) = lines.integerAt(scoreLine(course));
+        s.record_pairs_read = order;
     }
-    s.scores_read = true;
 }
 
 void saveRecords(Game& g) {
     GameState& s = g.state;
     if (s.score > s.hi_score) s.hi_score = s.score;
     if (const Course* course = courseByNumber(s.corse_no)) slotOf(s, *course) = s.hi_score;
-    if (s.scores_read) {
+    if (s.record_pairs_read >= 0) {
         writePairs(g);
         g.form.my_list.saveToFile(scoreRecordPath(g));
     }

@@ -1,0 +1,83 @@
+#include "courses/course_table.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+// The columns of the course table must agree with each other: a slip in one row would send a
+// high score to another course's slot or a record to another course's lines.
+
+TEST(CourseTable, SlotsRecordOrdersNumbersAndControlsAreEachUsedOnce) {
+    std::set<int> slots, orders;
+    std::set<std::int32_t> numbers;
+    for (const Course& course : kCourses) {
+        slots.insert(course.slot);
+        orders.insert(course.record_order);
+        numbers.insert(course.number);
+        for (const Course& other : kCourses) {
+            if (&other == &course) continue;
+            EXPECT_NE(course.button, other.button) << course.name;
+            EXPECT_NE(course.star, other.star) << course.name;
+        }
+    }
+    EXPECT_EQ(slots.size(), 18u);
+    EXPECT_EQ(*slots.begin(), 0);
+    EXPECT_EQ(*slots.rbegin(), 17);
+    EXPECT_EQ(orders.size(), 18u);
+    EXPECT_EQ(*orders.begin(), 1);
+    EXPECT_EQ(*orders.rbegin(), 18);
+    EXPECT_EQ(numbers.size(), 18u);
+}
+
+// Slots follow the buttons, page 1 first; the record keeps slot order but puts course 9 last.
+// A course's clear is recorded in entry 0 for the main courses and in one flag for the others.
+TEST(CourseTable, SlotRecordOrderAndProgressEntryFollowTheCourseNumber) {
+    for (const Course& course : kCourses) {
+        SCOPED_TRACE(std::string(course.name));
+        const std::int32_t n = course.number;
+        int slot, entry;
+        if (n >= 1) {
+            slot = n - 1;
+            entry = 0;
+        } else if (n >= -6) {
+            slot = 8 - n;
+            entry = -n;
+        } else {
+            slot = 5 - n;
+            entry = -3 - n;
+        }
+        EXPECT_EQ(course.slot, slot);
+        EXPECT_EQ(course.progress_entry, entry);
+        EXPECT_EQ(course.record_order, n == 9 ? 18 : (slot < 8 ? slot + 1 : slot));
+    }
+}
+
+TEST(CourseTable, HeadingsNameTheCourseAndOnlyCourseMinus3IsCutShort) {
+    for (const Course& course : kCourses) {
+        if (course.number == -3) continue;
+        EXPECT_EQ(course.record_heading, "■" + std::string(course.name));
+    }
+    const Course* rebirth = courseByNumber(-3);
+    ASSERT_NE(rebirth, nullptr);
+    EXPECT_EQ(rebirth->name, "NERIStheDARK REBIRTH C");
+    EXPECT_EQ(rebirth->record_heading, "■NERIStheDARK REBIRTH CORSE");
+}
+
+TEST(CourseTable, EveryDescriptionOpensWithTheDiamond) {
+    for (const Course& course : kCourses) {
+        EXPECT_EQ(course.description.substr(0, 3), "◇") << course.name;
+    }
+}
+
+TEST(CourseTable, LookupsFindEachRowAndNothingElse) {
+    for (const Course& course : kCourses) {
+        EXPECT_EQ(courseByNumber(course.number), &course);
+        EXPECT_EQ(courseByRecordOrder(course.record_order), &course);
+    }
+    for (std::int32_t none : {0, -7, -8, -9, 10, -13}) {
+        EXPECT_EQ(courseByNumber(none), nullptr) << none;
+    }
+    EXPECT_EQ(courseByRecordOrder(0), nullptr);
+    EXPECT_EQ(courseByRecordOrder(19), nullptr);
+}
