@@ -1,0 +1,315 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/error.h"
+#include "records/progress_file.h"
+#include "records/score_record.h"
+#include "tests/courses/small_jpeg.h"
+#include "tests/records/record_files.h"
+#include "tests/support/test_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Progress = std::array<std::int32_t, 10>;
+using HighScores = std::array<std::int32_t, 18>;
+
+// A player who has cleared courses 1, 2 and -1, with music on: the record lists courses 1 to 3
+// and -1.
+const Progress kProgress = {2, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+const HighScores kHighScores = {100, 200, 300, 0, 0, 0, 0, 0, 0, 900};
+
+std::string recordFile(const char* thirdCourseScore = "300") {
+    std::string bytes =
+        crlfLines({kSjisSquare + "FIRST CORSE", "100", kSjisSquare + "BEST HITS CORSE", "200",
+                   kSjisSquare + "FANS CORSE", thirdCourseScore});
+    for (int i = 0; i < 10; ++i) bytes += " \r\n";
+    bytes += crlfLines({kSjisSquare + "UNDER WORLD CORSE", "900"});
+    for (int i = 0; i < 18; ++i) bytes += " \r\n";
+    return bytes;
+}
+
+// The window as it is built, before start-up runs: panels at their design places, the music
+// button with a caption of its own so that a change shows.
+class StartUp : public ::testing::Test {
+  protected:
+    StartUp() {
+        Form& f = t.form();
+        f.window.outer_width = 804;
+        f.window.outer_height = 548;
+        for (Control* panel :
+             {static_cast<Control*>(&f.select_box2), static_cast<Control*>(&f.end_box),
+              static_cast<Control*>(&f.grade_box), static_cast<Control*>(&f.my_box),
+              static_cast<Control*>(&f.m_box)}) {
+            panel->left = 808;
+            panel->top = 8;
+        }
+        f.music_b.caption = "design";
+        f.my_clear_l.caption = "a";
+        for (Button* b : {&f.c2_b, &f.c3_b, &f.cc1_b, &f.select2_b, &f.grade_b}) b->visible = false;
+        t.state().hide_banner = true;
+
+        t.folder.write("dat/my.dat", myDat);
+        t.folder.write("成績.txt", record);
+        t.folder.write("dat/a.jpg", smallJpeg());
+    }
+
+    bool movedToCorner(const Control& c) const { return c.left == 0 && c.top == 0; }
+
+    // Every step up to `last` has taken effect and none after it.
+    void expectStepsDone(int last) {
+        const Form& f = t.form();
+        EXPECT_FALSE(t.state().hide_banner);
+        EXPECT_EQ(f.select_box2.left == 0 && f.select_box2.top == 160, last >= 8);
+        EXPECT_EQ(movedToCorner(f.end_box), last >= 8);
+        EXPECT_EQ(f.cg_title.picture != nullptr, last >= 9);
+        EXPECT_EQ(movedToCorner(f.grade_box), last >= 10);
+        EXPECT_EQ(movedToCorner(f.my_box), last >= 10);
+        EXPECT_EQ(movedToCorner(f.m_box), last >= 10);
+        EXPECT_EQ(f.my_clear_l.caption, last >= 11 ? "2面までクリアしている" : "a");
+        EXPECT_EQ(f.c3_b.visible, last >= 11);
+        EXPECT_EQ(t.canvas.count(DrawCall::Rectangle), last >= 11 ? 1 : 0);
+        EXPECT_EQ(f.window.outer_width, last >= 12 ? 552 : 804);
+        EXPECT_EQ(f.window.outer_height, last >= 12 ? 446 : 548);
+    }
+
+    std::string trackLog(int track) const {
+        return "file " +
+               (t.folder.path() / "mid" / ("proje" + std::to_string(track) + ".mid")).string();
+    }
+
+    const std::string myDat = progressFile(kProgress, "1");
+    const std::string record = recordFile();
+    TestGame t;
+};
+
+TEST_F(StartUp, WithMusicOnReadsTheRecordsPlaysTheTitleTrackAndShowsTheScreen) {
+    FormCreate(t.game);
+    expectStepsDone(12);
+    EXPECT_EQ(t.state().my_data, kProgress);
+    EXPECT_EQ(t.state().music_flag, "1");
+    EXPECT_EQ(t.form().music_b.caption, "MUSIC ON");
+    EXPECT_EQ(t.player.log, (std::vector<std::string>{trackLog(2), "open", "play"}));
+    EXPECT_EQ(t.state().hi_score_of, kHighScores);
+    ASSERT_NE(t.form().cg_title.picture, nullptr);
+    EXPECT_EQ(t.form().cg_title.picture->width, 8);
+    EXPECT_TRUE(t.form().grade_b.visible);
+    EXPECT_EQ(t.state().corse_no, 0);
+}
+
+struct MusicSwitchCase {
+    const char* line;
+    const char* caption;
+};
+
+class StartUpMusicSwitch : public StartUp, public ::testing::WithParamInterface<MusicSwitchCase> {};
+
+// Only "0" and "1" name a setting; anything else leaves the button and the player alone.
+TEST_P(StartUpMusicSwitch, StartsNoMusicUnlessTheSwitchIsOne) {
+    t.folder.write("dat/my.dat", progressFile(kProgress, GetParam().line));
+    FormCreate(t.game);
+    expectStepsDone(12);
+    EXPECT_EQ(t.form().music_b.caption, GetParam().caption);
+    EXPECT_TRUE(t.player.log.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, StartUpMusicSwitch,
+                         ::testing::Values(MusicSwitchCase{"0", "MUSIC OFF"},
+                                           MusicSwitchCase{"00", "MUSIC OFF"},
+                                           MusicSwitchCase{"2", "design"},
+                                           MusicSwitchCase{"-1", "design"}));
+
+// ---- A start-up that stops part-way --------------------------------------------------------
+
+struct FailureCase {
+    const char* name;
+    std::function<void(StartUp&, TestGame&)> damage;
+    int stepsDone;
+    Progress progress;
+    const char* music;
+    const char* caption;
+    HighScores highScores;
+    std::optional<std::string> myDatAfterClose;  // none: as it was before start-up
+    bool recordsReadNextTime;
+};
+
+class StartUpFailure : public StartUp, public ::testing::WithParamInterface<FailureCase> {};
+
+// Each failure leaves the steps before it done and the window at its design size. Closing the
+// window then saves only what was read: the files stay as they were, except that lines the
+// progress file lacked are added.
+TEST_P(StartUpFailure, LeavesTheEarlierStepsDoneAndTheStoredRecordsWhole) {
+    const FailureCase& c = GetParam();
+    c.damage(*this, t);
+    const std::string myDatBefore = t.folder.read("dat/my.dat");
+    const bool hadMyDat = fs::exists(t.folder.path() / "dat" / "my.dat");
+    const std::string recordBefore = t.folder.read("成績.txt");
+    const bool hadRecord = fs::exists(t.folder.path() / "成績.txt");
+
+    EXPECT_THROW(FormCreate(t.game), GameError);
+    expectStepsDone(c.stepsDone);
+    EXPECT_EQ(t.state().my_data, c.progress);
+    EXPECT_EQ(t.state().music_flag, c.music);
+    EXPECT_EQ(t.form().music_b.caption, c.caption);
+    EXPECT_EQ(t.state().hi_score_of, c.highScores);
+
+    FormClose(t.game);
+    EXPECT_EQ(fs::exists(t.folder.path() / "dat" / "my.dat"), hadMyDat);
+    EXPECT_EQ(t.folder.read("dat/my.dat"), c.myDatAfterClose.value_or(myDatBefore));
+    EXPECT_EQ(fs::exists(t.folder.path() / "成績.txt"), hadRecord);
+    EXPECT_EQ(t.folder.read("成績.txt"), recordBefore);
+
+    // What the close left behind, read by the next start-up.
+    TestGame next;
+    fs::copy(t.folder.path(), next.folder.path(), fs::copy_options::recursive);
+    auto readRecords = [&] {
+        readProgress(next.game);
+        readScoreRecord(next.game);
+    };
+    if (c.recordsReadNextTime) {
+        EXPECT_NO_THROW(readRecords());
+    } else {
+        EXPECT_THROW(readRecords(), GameError);
+    }
+}
+
+auto removeFile(const char* relative) {
+    return [relative](StartUp&, TestGame& t) { fs::remove(t.folder.path() / relative); };
+}
+auto writeFile(const char* relative, std::string bytes) {
+    return [relative, bytes](StartUp&, TestGame& t) { t.folder.write(relative, bytes); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, StartUpFailure,
+    ::testing::Values(
+        FailureCase{"MissingProgress",
+                    removeFile("dat/my.dat"),
+                    1,
+                    {},
+                    "",
+                    "design",
+                    {},
+                    std::nullopt,
+                    false},
+        FailureCase{"ShortProgress",
+                    writeFile("dat/my.dat", crlfLines({"2", "1", "0", "0", "0", "0"})),
+                    3,
+                    kProgress,
+                    "",
+                    "design",
+                    {},
+                    progressFile(kProgress, "0"),
+                    true},
+        FailureCase{"BadMusicLine",
+                    writeFile("dat/my.dat",
+                              crlfLines({"2", "1", "0", "0", "0", "0", "0", "0", "0", "0", "on"})),
+                    3,
+                    kProgress,
+                    "",
+                    "design",
+                    {},
+                    std::nullopt,
+                    false},
+        FailureCase{"BadProgressLine",
+                    writeFile("dat/my.dat",
+                              crlfLines({"2", "1", "0", "0", "0", "", "0", "0", "0", "0", "1"})),
+                    3,
+                    {2, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+                    "",
+                    "design",
+                    {},
+                    std::nullopt,
+                    false},
+        FailureCase{
+            "MissingTitleTrack",
+            [](StartUp&,
+               TestGame&
+                   t) { t.player.unplayable.push_back(t.folder.path() / "mid" / "proje2.mid"); },
+            5,
+            kProgress,
+            "1",
+            "MUSIC ON",
+            {},
+            std::nullopt,
+            true},
+        FailureCase{"MissingRecord",
+                    removeFile("成績.txt"),
+                    7,
+                    kProgress,
+                    "1",
+                    "MUSIC ON",
+                    {},
+                    std::nullopt,
+                    false},
+        FailureCase{"BadPair",
+                    writeFile("成績.txt", recordFile(" ")),
+                    7,
+                    kProgress,
+                    "1",
+                    "MUSIC ON",
+                    {100, 200},
+                    std::nullopt,
+                    false},
+        FailureCase{"MissingTitlePicture", removeFile("dat/a.jpg"), 8, kProgress, "1", "MUSIC ON",
+                    kHighScores, std::nullopt, true},
+        FailureCase{"DamagedTitlePicture", writeFile("dat/a.jpg", "\xFF\xD8 cut short"), 8,
+                    kProgress, "1", "MUSIC ON", kHighScores, std::nullopt, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Closing ---------------------------------------------------------------------------------
+
+TEST_F(StartUp, ClosingBeforeAnyCourseWritesTheSameRecordsAgain) {
+    FormCreate(t.game);
+    FormClose(t.game);
+    EXPECT_EQ(t.folder.read("dat/my.dat"), myDat);
+    EXPECT_EQ(t.folder.read("成績.txt"), record);
+}
+
+TEST_F(StartUp, ClosingMidCourseKeepsTheScoreReachedWhenItIsHigher) {
+    FormCreate(t.game);
+    t.state().corse_no = 3;
+    t.state().hi_score = 300;
+    t.state().score = 4500;
+    FormClose(t.game);
+    EXPECT_EQ(t.folder.read("成績.txt"), recordFile("4500"));
+}
+
+TEST_F(StartUp, ClosingOnTheResultOfAClearedCourseSavesItsProgress) {
+    FormCreate(t.game);
+    t.state().corse_no = 3;
+    t.state().my_data[0] = 3;  // recorded by the clear that opened the result panel
+    FormClose(t.game);
+    EXPECT_EQ(t.folder.read("dat/my.dat"), progressFile({3, 1}, "1"));
+    const LineList saved = LineList::fromBytes(t.folder.read("成績.txt"));
+    EXPECT_EQ(saved.line(6), kSjisSquare + "STAR-DUST CORSE");
+    EXPECT_EQ(saved.line(7), "0");
+}
+
+TEST(StartUpOfANewPlayer, OffersTheFirstCourseAndClosesToTheSameFiles) {
+    TestGame t;
+    const std::string myDat = progressFile({}, "0");
+    t.folder.write("dat/my.dat", myDat);
+    t.folder.write("成績.txt", firstCourseOnlyRecord());
+    t.folder.write("dat/a.jpg", smallJpeg());
+    t.form().c2_b.visible = false;
+    t.form().select2_b.visible = false;
+
+    FormCreate(t.game);
+    EXPECT_EQ(t.form().music_b.caption, "MUSIC OFF");
+    EXPECT_FALSE(t.form().c2_b.visible);
+    EXPECT_FALSE(t.form().select2_b.visible);
+    EXPECT_EQ(t.form().my_clear_l.caption, "0面までクリアしている");
+
+    FormClose(t.game);
+    EXPECT_EQ(t.folder.read("dat/my.dat"), myDat);
+    EXPECT_EQ(t.folder.read("成績.txt"), firstCourseOnlyRecord());
+}
+
+}  // namespace
