@@ -1,0 +1,41 @@
+#include "tools/stage-sim/ball_model.h"
+
+#include <cstdlib>
+
+int BallModel::step(const Grid& block, int drift) {
+    int met = 0;
+    auto probe = [&](int c, int r, int& direction) {
+        const int code = cellAt(block, c, r);
+        if (code == 0) return;
+        if (met == 0) met = code;
+        direction = -direction;
+    };
+    probe((x + dx * speed - 5) / 40 + 1, y / 20 + 1, dx);
+    probe((x + dx * speed + 5) / 40 + 1, y / 20 + 1, dx);
+    probe(x / 40 + 1, (y + dy * speed - 5) / 20 + 1, dy);
+    probe(x / 40 + 1, (y + dy * speed + 5) / 20 + 1, dy);
+
+    if (dx != 0 && dy != 0) {
+        x = x + dx * speed - drift;
+        y = y + dy * speed - drift - 1;
+        if (y > 500) y = 500;
+        y += dy >= 1 ? y / 50 : -(y / 50);
+    }
+
+    if (x + dx * speed - 5 < 0) dx = std::abs(dx);
+    if (x + dx * speed + 5 > 400) dx = -std::abs(dx);
+    if (y + dy * speed - 5 < 0) dy = std::abs(dy);
+    return met;
+}
+
+bool BallModel::touchesBar(int barX, int barW, int barY) const {
+    const int px = aheadX();
+    const int py = aheadY();
+    return px + 7 > barX - barW && px - 7 < barX + barW && py + 7 > barY - 3 && py - 7 < barY + 3;
+}
+
+int clampBar(int barX, int barW) {
+    if (barX + barW > 400) barX = 400 - barW;
+    if (barX - barW < 0) barX = barW;
+    return barX;
+}

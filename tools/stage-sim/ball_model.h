@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/game_state.h"
+
+// A read-only model of the ball's flight, for the autopilot to look ahead with. It follows the
+// game's own ball step (probes, move, walls) but changes no cell: a probe that meets a block
+// only turns the ball and reports the block.
+struct BallModel {
+    int x = 0;
+    int y = 0;
+    int dx = 0;
+    int dy = 0;
+    int speed = DEFAULT_SPEED;
+
+    // Block code at cell [c][r]; cells outside the grid read as empty.
+    static int cellAt(const Grid& block, int c, int r) { return inGrid(c, r) ? block[c][r] : 0; }
+
+    // One tick: the four probes, the move with the given drift (each of the game's two draws mod
+    // 2 taken as `drift`), the walls. Returns the code of the first block a probe met, 0 if none.
+    int step(const Grid& block, int drift);
+
+    // Where the bar test of the same tick looks: one step ahead.
+    int aheadX() const { return x + dx * speed; }
+    int aheadY() const { return y + dy * speed; }
+
+    // Whether the ball one step ahead overlaps the bar centred at barX (half-width barW, at barY).
+    bool touchesBar(int barX, int barW, int barY) const;
+};
+
+// The bar's position after the tick's clamp.
+int clampBar(int barX, int barW);

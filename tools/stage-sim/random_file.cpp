@@ -1,0 +1,26 @@
+#include "tools/stage-sim/random_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "platform/error.h"
+#include "platform/integer.h"
+
+std::vector<std::int32_t> readRandomFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw GameError("Cannot open file \"" + path.string() + "\". " + std::strerror(errno));
+    }
+    std::vector<std::int32_t> values;
+    for (std::string word; in >> word;) {
+        const std::string where =
+            "number " + std::to_string(values.size() + 1) + " of \"" + path.string() + "\"";
+        std::int32_t value = parseInteger(word, where);
+        if (value < 0) throw GameError("'" + word + "' is negative (" + where + ")");
+        values.push_back(value);
+    }
+    if (in.bad()) throw GameError("Cannot read file \"" + path.string() + "\".");
+    return values;
+}
