@@ -3,32 +3,32 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/canvas.h"
+#include "platform/stencil.h"
 
-// The play field's canvas: a 400 x 400 picture. Rectangles, the bulk of every frame, are written
-// straight into the picture's rows; ellipses and text go through one QPainter that stays open
-// between calls and is closed whenever the picture is read. Text needs a QGuiApplication.
+// The play field's canvas: a 400 x 400 picture. Every frame redraws the whole field, so the
+// drawing is plain pixel writes into the picture's rows: rectangles directly, and ellipses and
+// texts from stencils that Qt draws once per size or text and that are then stamped in any
+// colours. Text needs a QGuiApplication.
 class QImageCanvas : public Canvas {
   public:
     static constexpr int kSize = 400;
 
     QImageCanvas();
-    ~QImageCanvas() override;
     QImageCanvas(const QImageCanvas&) = delete;
     QImageCanvas& operator=(const QImageCanvas&) = delete;
 
-    void setPenColour(Colour colour) override;
-    void setBrushColour(Colour colour) override;
-    void setBrushStyle(BrushStyle style) override;
-    void setFontColour(Colour colour) override;
+    void setPenColour(Colour colour) override { pen_ = colour; }
+    void setBrushColour(Colour colour) override { brush_ = colour; }
+    void setBrushStyle(BrushStyle style) override { brush_style_ = style; }
+    void setFontColour(Colour colour) override { font_colour_ = colour; }
     void setFontSize(int points) override;
     void setFontStyle(FontStyle style) override;
 
@@ -38,8 +38,7 @@ class QImageCanvas : public Canvas {
     int textWidth(std::string_view text) override;
     void repaintNow() override;
 
-    // The picture as drawn so far. Ask again after further drawing rather than keeping the
-    // reference: reading closes the painter, so a copy taken from it never shares live pixels.
+    // The picture as drawn so far. A copy taken from it keeps its pixels: later drawing detaches.
     const QImage& image() const;
 
     // Called by repaintNow(): the window shows the picture at once.
@@ -53,23 +52,29 @@ class QImageCanvas : public Canvas {
         bool italic;
         auto operator<=>(const FontKey&) const = default;
     };
+    struct TextShape {
+        int width = 0;
+        bool traced = false;  // the stencil is made when the text is first drawn
+        Stencil stencil;
+    };
     struct CachedFont {
         QFont font;
         QFontMetrics metrics;
-        std::unordered_map<std::string, int> widths;  // UTF-8 text -> width in pixels
+        std::unordered_map<std::string, TextShape> texts;  // by UTF-8 text
     };
 
-    QPainter& painter();
-    void endPainting() const;
     CachedFont& currentFont();
-    int widthIn(CachedFont& font, std::string_view text);
-    void fillSpan(int y, int x1, int x2, QRgb colour);  // x2 left out; clipped
-    void fillBox(int x1, int y1, int x2, int y2, QRgb colour);
+    TextShape& shapeOf(CachedFont& font, std::string_view text);
+    const Stencil& ellipseOf(int width, int height);
+    void paintLargeEllipse(int x1, int y1, int x2, int y2);
+
+    QRgb* pixels();
+    void fillBox(int x1, int y1, int x2, int y2, QRgb colour);  // right and bottom left out
+    void stamp(const std::vector<Stencil::Run>& runs, int x, int y, QRgb colour);
 
     QImage image_;
-    mutable std::uint8_t* pixels_ = nullptr;  // image_'s own pixels, unshared, once written
-    mutable QPainter painter_;
-    mutable bool pen_set_ = false;  // the open painter's pen and brush match ours
+    mutable QRgb* pixels_ = nullptr;  // image_'s own, unshared pixels, once written
+    int stride_ = kSize;              // pixels from one row to the next
 
     Colour pen_ = colours::black;
     Colour brush_ = colours::white;
@@ -79,5 +84,6 @@ class QImageCanvas : public Canvas {
 
     std::map<FontKey, CachedFont> fonts_;
     CachedFont* current_font_ = nullptr;
+    std::map<std::pair<int, int>, Stencil> ellipses_;  // by width and height
     std::function<void()> repaint_hook_;
 };
