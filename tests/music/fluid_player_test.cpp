@@ -1,0 +1,203 @@
+#include "music/fluid_player.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+#include "platform/error.h"
+#include "tests/music/midi_bytes.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Results = std::vector<PlaybackResult>;
+
+// A generous bound: notices come within a fraction of a second, but a busy machine may be slow.
+constexpr auto NOTICE_BOUND = 60s;
+
+// Collects the notices that arrive on the player's own thread.
+class Notices {
+  public:
+    MediaPlayer::Notice sink() {
+        return [this](PlaybackResult r) {
+            std::lock_guard lock(mutex_);
+            results_.push_back(r);
+            arrived_.notify_all();
+        };
+    }
+    // The first `count` notices, or whatever came before the bound ran out.
+    Results waitFor(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        arrived_.wait_for(lock, NOTICE_BOUND, [&] { return results_.size() >= count; });
+        return results_;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    Results results_;
+};
+
+class FluidPlayerTest : public ::testing::Test {
+  protected:
+    FluidPlayerTest() {
+        folder.write("mid/short.mid", midi_bytes::oneNote(SHORT_SECONDS));
+        folder.write("mid/long.mid", midi_bytes::oneNote(600));
+        player.setNotice(notices.sink());
+    }
+    void openAndPlay(const char* name) {
+        player.setFileName(folder.path() / "mid" / name);
+        player.open();
+        player.play();
+    }
+
+    static constexpr double SHORT_SECONDS = 0.5;
+    TempFolder folder;
+    Notices notices;
+    FluidPlayer player{AudioOutput::Silent};
+};
+
+TEST_F(FluidPlayerTest, ShortTrackPlaysForItsLengthThenEndsNormally) {
+    const auto start = std::chrono::steady_clock::now();
+    openAndPlay("short.mid");
+    EXPECT_EQ(notices.waitFor(1), Results{PlaybackResult::EndedNormally});
+    // Without a device the clock paces the track: its end cannot come early.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 0.9 * SHORT_SECONDS * 1s);
+}
+
+TEST(FluidPlayerDevice, WithOrWithoutADeviceTheTrackTakesItsRealLength) {
+    TempFolder folder;
+    folder.write("short.mid", midi_bytes::oneNote(0.5));
+    Notices notices;
+    FluidPlayer player(AudioOutput::Device);  // falls back to the clock on a machine without one
+    player.setNotice(notices.sink());
+    player.setFileName(folder.path() / "short.mid");
+    const auto start = std::chrono::steady_clock::now();
+    player.open();
+    player.play();
+    EXPECT_EQ(notices.waitFor(1), Results{PlaybackResult::EndedNormally});
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 0.45s);
+}
+
+TEST_F(FluidPlayerTest, OpeningAnotherTrackSupersedesThePlayingOne) {
+    openAndPlay("long.mid");
+    openAndPlay("short.mid");
+    EXPECT_EQ(notices.waitFor(2),
+              (Results{PlaybackResult::Superseded, PlaybackResult::EndedNormally}));
+}
+
+TEST_F(FluidPlayerTest, PlayingAgainSupersedesThePlayInProgress) {
+    openAndPlay("short.mid");
+    player.play();
+    EXPECT_EQ(notices.waitFor(2),
+              (Results{PlaybackResult::Superseded, PlaybackResult::EndedNormally}));
+}
+
+TEST_F(FluidPlayerTest, StopAbortsAndTheTrackStaysOpenToPlayAgain) {
+    openAndPlay("long.mid");
+    player.stop();
+    player.play();  // the long track again, from its start
+    player.stop();
+    EXPECT_EQ(notices.waitFor(2), (Results{PlaybackResult::Aborted, PlaybackResult::Aborted}));
+}
+
+TEST_F(FluidPlayerTest, StoppingAnEndedTrackSendsNoSecondNotice) {
+    openAndPlay("short.mid");
+    ASSERT_EQ(notices.waitFor(1), Results{PlaybackResult::EndedNormally});
+    player.stop();
+    openAndPlay("short.mid");
+    EXPECT_EQ(notices.waitFor(2),
+              (Results{PlaybackResult::EndedNormally, PlaybackResult::EndedNormally}));
+}
+
+TEST_F(FluidPlayerTest, StopOrPlayWithNothingOpenIsAnError) {
+    EXPECT_THROW(player.stop(), GameError);
+    EXPECT_THROW(player.play(), GameError);
+}
+
+struct BadTrack {
+    const char* what;
+    bool write;
+    std::string bytes;
+};
+
+class FluidPlayerBadFiles : public FluidPlayerTest,
+                            public ::testing::WithParamInterface<BadTrack> {};
+
+TEST_P(FluidPlayerBadFiles, FailToOpenClosingThePlayingTrackAndThePlayerGoesOn) {
+    const auto& c = GetParam();
+    if (c.write) folder.write("mid/bad.mid", c.bytes);
+    openAndPlay("long.mid");
+
+    player.setFileName(folder.path() / "mid" / "bad.mid");
+    try {
+        player.open();
+        FAIL() << c.what << " opened";
+    } catch (const GameError& e) {
+        EXPECT_NE(std::string(e.what()).find("bad.mid"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(player.stop(), GameError) << "nothing is open after a failed open";
+
+    openAndPlay("short.mid");
+    EXPECT_EQ(notices.waitFor(2),
+              (Results{PlaybackResult::Superseded, PlaybackResult::EndedNormally}));
+}
+
+const std::string GOOD = midi_bytes::oneNote(0.5);
+
+INSTANTIATE_TEST_SUITE_P(Cases, FluidPlayerBadFiles,
+                         ::testing::Values(BadTrack{"missing", false, ""},
+                                           BadTrack{"empty", true, ""},
+                                           BadTrack{"truncated", true, GOOD.substr(0, 30)},
+                                           BadTrack{"not MIDI", true, "RIFF....WAVEfmt data"}));
+
+TEST(FluidPlayerSoundFont, NoSoundFontIsAnErrorThatSaysWhatToInstall) {
+    TempFolder folder;
+    folder.write("mid/short.mid", midi_bytes::oneNote(0.5));
+    FluidPlayer player(AudioOutput::Silent, {folder.path() / "none.sf2"});
+    player.setFileName(folder.path() / "mid" / "short.mid");
+    try {
+        player.open();
+        FAIL();
+    } catch (const GameError& e) {
+        EXPECT_STREQ(e.what(), "no General MIDI SoundFont found: install timgm6mb-soundfont");
+    }
+}
+
+TEST(FluidPlayerSoundFont, AnUnloadableSoundFontFailsThePlay) {
+    TempFolder folder;
+    folder.write("broken.sf2", "RIFF, but no SoundFont");
+    folder.write("mid/short.mid", midi_bytes::oneNote(0.5));
+    Notices notices;
+    FluidPlayer player(AudioOutput::Silent, {folder.path() / "broken.sf2"});
+    player.setNotice(notices.sink());
+    player.setFileName(folder.path() / "mid" / "short.mid");
+    // Loading runs in the background: the play either fails there, or the next open reports it.
+    try {
+        player.open();
+        player.play();
+        EXPECT_EQ(notices.waitFor(1), Results{PlaybackResult::Failed});
+    } catch (const GameError& e) {
+        EXPECT_NE(std::string(e.what()).find("broken.sf2"), std::string::npos) << e.what();
+    }
+}
+
+TEST(FluidPlayerLifetime, DestroyingAPlayingPlayerReturnsWithoutANotice) {
+    TempFolder folder;
+    folder.write("long.mid", midi_bytes::oneNote(600));
+    Notices notices;
+    {
+        FluidPlayer player(AudioOutput::Silent);
+        player.setNotice(notices.sink());
+        player.setFileName(folder.path() / "long.mid");
+        player.open();
+        player.play();
+    }
+    EXPECT_TRUE(notices.waitFor(0).empty());
+}
+
+}  // namespace
