@@ -105,15 +105,33 @@ void QImageCanvas::stamp(const std::vector<Stencil::Run>& runs, int x, int y, QR
 
 void QImageCanvas::rectangle(int x1, int y1, int x2, int y2) {
     if (!normalise(x1, y1, x2, y2)) return;
-    // The last column and row inside the box; x2 > x1, so neither can overflow.
-    const int right = x2 - 1;
-    const int bottom = y2 - 1;
-    if (brush_style_ == BrushStyle::Solid) fillBox(x1 + 1, y1 + 1, right, bottom, toRgb(brush_));
+    const int top = clipped(y1, kSize);
+    const int bottom = clipped(y2, kSize);
+    const int left = clipped(x1, kSize);
+    const int right = clipped(x2, kSize);
+    if (top >= bottom || left >= right) return;
+
+    // Which edges of the box are on the picture, and the inside of each row between them.
+    const bool leftEdge = x1 >= 0;
+    const bool rightEdge = x2 <= kSize;
+    const int insideLeft = leftEdge ? left + 1 : left;
+    const int insideRight = rightEdge ? right - 1 : right;
+    const bool filled = brush_style_ == BrushStyle::Solid;
     const QRgb pen = toRgb(pen_);
-    fillBox(x1, y1, x2, y1 + 1, pen);
-    fillBox(x1, bottom, x2, y2, pen);
-    fillBox(x1, y1, x1 + 1, y2, pen);
-    fillBox(right, y1, x2, y2, pen);
+    const QRgb brush = toRgb(brush_);
+
+    QRgb* row = pixels() + static_cast<std::ptrdiff_t>(top) * stride_;
+    for (int y = top; y < bottom; ++y, row += stride_) {
+        // x2 > x1 and y2 > y1, so x2 - 1 and y2 - 1 cannot overflow.
+        if (y == y1 || y == y2 - 1) {
+            std::fill(row + left, row + right, pen);
+            continue;
+        }
+        if (leftEdge) row[left] = pen;
+        if (rightEdge) row[right - 1] = pen;
+        if (filled && insideLeft < insideRight)
+            std::fill(row + insideLeft, row + insideRight, brush);
+    }
 }
 
 const Stencil& QImageCanvas::ellipseOf(int width, int height) {
@@ -165,7 +183,10 @@ QImageCanvas::CachedFont& QImageCanvas::currentFont() {
         // stencils depend on it.
         font.setStyleStrategy(QFont::NoAntialias);
         QFontMetrics metrics(font);
-        found = fonts_.emplace(font_key_, CachedFont{font, metrics, {}}).first;
+        found = fonts_
+                    .emplace(font_key_,
+                             CachedFont{font, metrics, metrics.ascent(), metrics.height(), {}})
+                    .first;
     }
     current_font_ = &found->second;
     return *current_font_;
@@ -191,10 +212,10 @@ void QImageCanvas::textOut(int x, int y, std::string_view text) {
     if (text.empty()) return;
     CachedFont& font = currentFont();
     TextShape& shape = shapeOf(font, text);
-    const int height = font.metrics.height();
+    const int height = font.height;
     if (!shape.traced) {
         shape.stencil = textStencil(font.font, QString::fromUtf8(text.data(), text.size()),
-                                    shape.width, font.metrics.ascent(), height);
+                                    shape.width, font.ascent, height);
         shape.traced = true;
     }
     fillBox(x, y, clipped(std::int64_t{x} + shape.width, kSize),

@@ -60,6 +60,8 @@ class QImageCanvas : public Canvas {
     struct CachedFont {
         QFont font;
         QFontMetrics metrics;
+        int ascent;
+        int height;
         std::unordered_map<std::string, TextShape> texts;  // by UTF-8 text
     };
 

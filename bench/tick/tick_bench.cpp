@@ -112,13 +112,15 @@ void BM_Tick(benchmark::State& state) {
 }
 BENCHMARK(BM_Tick);
 
-// Prints the runs as usual and remembers each one's CPU time per iteration.
+// Prints the runs as usual and remembers each benchmark's CPU time per iteration.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
+        // With repetitions the median stands for the benchmark; it comes after the single runs.
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                seconds_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            const bool single = run.run_type == Run::RT_Iteration;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (single || median) seconds_[run.run_name.function_name] = run.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
