@@ -1,0 +1,37 @@
+#include <QApplication>
+#include <chrono>
+#include <cstdint>
+
+#include "app/error_box.h"
+#include "app/game_shell.h"
+#include "app/startup.h"
+#include "courses/result.h"
+#include "engine/game.h"
+#include "music/fluid_player.h"
+#include "platform/program_folder.h"
+#include "platform/qimage_canvas.h"
+#include "platform/random_source.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("パルー・レスカ"));
+    try {
+        QImageCanvas canvas;
+        FluidPlayer player;
+        auto seed = std::chrono::system_clock::now().time_since_epoch().count();
+        SeededRandom random(static_cast<std::uint32_t>(seed));
+        Game game(canvas, player, random, programFolder());
+        game.showResult = showResult;
+
+        GameShell shell(
+            game, canvas,
+            [&shell](const std::string& message) { showErrorBox(&shell.window(), message); },
+            FormCreate, FormClose);
+        shell.open();
+        QApplication::exec();
+    } catch (const std::exception& e) {
+        // Nothing outside the handlers should fail; if it does, say so rather than vanish.
+        showErrorBox(nullptr, e.what());
+    }
+    return 0;
+}

@@ -1,0 +1,27 @@
+#include "app/tick_schedule.h"
+
+#include <algorithm>
+
+std::int64_t TickSchedule::periodFor(int interval_ms) {
+    std::int64_t wanted = std::max<std::int64_t>(interval_ms, 1) * 1'000'000;
+    std::int64_t units = (wanted + kFastestPeriodNs - 1) / kFastestPeriodNs;
+    return units * kFastestPeriodNs;
+}
+
+void TickSchedule::start(std::int64_t now_ns, std::int64_t period_ns) {
+    start_ = now_ns;
+    period_ = period_ns;
+    run_ = 0;
+}
+
+bool TickSchedule::takeDue(std::int64_t now_ns) {
+    if (now_ns < deadline(run_ + 1)) return false;
+    std::int64_t due = (now_ns - start_) / period_;  // the latest tick whose time has come
+    if (due - run_ > kMostTicksBehind) run_ = due - 1;
+    ++run_;
+    return true;
+}
+
+std::int64_t TickSchedule::untilNext(std::int64_t now_ns) const {
+    return std::max<std::int64_t>(deadline(run_ + 1) - now_ns, 0);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+// When the game tick is due. Tick k falls at start + k periods, counted from the moment the
+// timer was switched on, so late ticks never push the later ones back: the rate holds without
+// drift. A tick that is more than a few periods late is dropped rather than run in a burst.
+class TickSchedule {
+  public:
+    static constexpr std::int64_t kNsPerSecond = 1'000'000'000;
+    static constexpr std::int64_t kFastestPeriodNs = kNsPerSecond / 64;  // the desktop's finest
+    static constexpr int kMostTicksBehind = 4;
+
+    // An interval in milliseconds rounded up to whole 1/64 s.
+    static std::int64_t periodFor(int interval_ms);
+
+    void start(std::int64_t now_ns, std::int64_t period_ns);
+
+    // Whether a tick is due at `now`; if so it counts as run.
+    bool takeDue(std::int64_t now_ns);
+
+    // Nanoseconds from `now` until the next tick is due; 0 when one is due already.
+    std::int64_t untilNext(std::int64_t now_ns) const;
+
+    std::int64_t ticksRun() const { return run_; }
+
+  private:
+    std::int64_t deadline(std::int64_t k) const { return start_ + k * period_; }
+
+    std::int64_t start_ = 0;
+    std::int64_t period_ = kFastestPeriodNs;
+    std::int64_t run_ = 0;  // ticks counted as run since the start
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+#include "app/widgets/mirror.h"
+
+// A label: its background (unless transparent) and its text, drawn from the top edge.
+class LabelWidget : public QWidget, public Mirror {
+  public:
+    LabelWidget(const Label& model, QWidget* parent);
+    void mirror() override;
+
+    MouseRoutes routes;
+    QString text() const { return text_; }
+    const QFont& textFont() const { return font_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override { routeMove(routes, event); }
+    void mousePressEvent(QMouseEvent* event) override { routePress(routes, event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { routeRelease(routes, event); }
+
+  private:
+    void fitToText();
+
+    const Label& model_;
+    PlaceMirror place_;
+    Label shown_;
+    bool first_ = true;
+    QString text_;
+    QFont font_;
+};

@@ -1,0 +1,43 @@
+#include "app/widgets/line_list_widget.h"
+
+#include <QPalette>
+
+#include "app/qt_look.h"
+#include "app/widgets/fixed_height_delegate.h"
+#include "platform/text_codec.h"
+
+int LineListWidget::Rows::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+}
+
+QVariant LineListWidget::Rows::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    return toQString(sjisToUtf8(lines_[static_cast<std::size_t>(index.row())]));
+}
+
+void LineListWidget::Rows::show(const std::vector<std::string>& lines) {
+    if (lines == lines_) return;
+    beginResetModel();
+    lines_ = lines;
+    endResetModel();
+}
+
+LineListWidget::LineListWidget(const LineList& model, const ListPlace& place, QWidget* parent)
+    : QListView(parent), model_(model) {
+    setGeometry(place.left, place.top, place.width, place.height);
+    setFrameShape(place.bordered ? QFrame::StyledPanel : QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setUniformItemSizes(true);
+    setItemDelegate(new FixedHeightDelegate(place.item_height, this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFont(gameFont(12, !place.bordered, false));
+    QPalette p = palette();
+    p.setColor(QPalette::Base, toQColor(place.colour));
+    p.setColor(QPalette::Text, toQColor(place.font_colour));
+    setPalette(p);
+    setModel(&rows_);
+}
+
+void LineListWidget::mirror() {
+    rows_.show(model_.lines());
+}
