@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "engine/input.h"
 #include "tools/stage-sim/ball_model.h"
+#include "tools/stage-sim/reach.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ constexpr int kMissCost = 1000;  // a flight back to the bar that breaks nothing
 constexpr int kLaunchStep = 4;   // launch points tried, this far apart
 constexpr int kLaunchLeft = 8;
 constexpr int kLaunchRight = 392;
+constexpr int kStuckTicks = 640;  // ten seconds without a point
 
 bool isTarget(int code) {
     return code >= 1 && code <= 32 && code != 13;
@@ -71,13 +73,46 @@ bool turningBar(const BallModel& ball, const GameState& s, int barW, int& barX) 
     return true;
 }
 
+// Whether exploding the ball where it is now helps: it empties the ball's cell and every block
+// around it. It helps when it opens the way to blocks shut in by walls that never break; and,
+// once the ball has broken nothing for a while, when it lays more blocks open to the ball or
+// blows some away.
+bool explosionHelps(const GameState& s, bool stuck) {
+    const int x = s.ball_x[0], y = s.ball_y[0];
+    const Reach before(s.block, x, y);
+    Grid after = s.block;
+    const int c = x / 40 + 1, r = y / 20 + 1;
+    int blownAway = 0;
+    for (int dc = -1; dc <= 1; ++dc) {
+        for (int dr = -1; dr <= 1; ++dr) {
+            if (!inGrid(c + dc, r + dr)) continue;
+            blownAway += isPlayCell(c + dc, r + dr) && isTarget(after[c + dc][r + dr]);
+            after[c + dc][r + dr] = 0;
+        }
+    }
+    const Reach then(after, x, y);
+    if (then.sealedTargets() < before.sealedTargets()) return true;
+    return stuck && (blownAway > 0 || then.exposedTargets() > before.exposedTargets());
+}
+
 }  // namespace
 
 void Autopilot::beforeTick(Game& g) {
+    ++ticks_;
+    if (g.state.score != last_score_) {
+        last_score_ = g.state.score;
+        progress_tick_ = ticks_;
+    }
     const bool resting = !g.form.start.enabled && !g.form.next_b.enabled && !g.state.playing;
     if (resting) {
         launch(g);
     } else if (g.state.playing) {
+        const bool stuck = ticks_ - progress_tick_ >= kStuckTicks;
+        if (may_explode_ && g.state.hp >= 2 && explosionHelps(g.state, stuck)) {
+            cgMouseDown(g, MouseButton::Left);
+            cgMouseUp(g, MouseButton::Left);
+            return;
+        }
         steer(g);
     }
 }
@@ -93,6 +128,7 @@ void Autopilot::launch(Game& g) {
             bestX = x;
         }
     }
+    progress_tick_ = ticks_;  // a new ball gets its own time
     cgMouseMove(g, bestX);
     cgMouseDown(g, MouseButton::Left);
     cgMouseUp(g, MouseButton::Left);

@@ -77,7 +77,7 @@ int run(const SimOptions& options) {
     Canvas& canvas = picture ? picture->canvas() : static_cast<Canvas&>(nullCanvas);
 
     Simulation sim(canvas, *random, options.ticks_per_second);
-    Autopilot autopilot;
+    Autopilot autopilot(options.autopilot_explodes);
     sim.start(options.map_file);
 
     int slots = 0;

@@ -45,6 +45,9 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
             options.ticks_per_second = static_cast<int>(parseCount(arg, value(), int_max));
         } else if (arg == "--autopilot") {
             options.autopilot = true;
+        } else if (arg == "--autopilot-explode") {
+            options.autopilot = true;
+            options.autopilot_explodes = true;
         } else if (arg == "--seed") {
             options.seed = static_cast<std::uint32_t>(
                 parseCount(arg, value(), std::numeric_limits<std::uint32_t>::max()));

@@ -16,6 +16,7 @@ struct SimOptions {
     bool grids = false;
     int ticks_per_second = 64;  // 0: TIME only counts through "second" events
     bool autopilot = false;
+    bool autopilot_explodes = false;  // the autopilot may explode the ball to reach sealed blocks
     std::uint32_t seed = 1;
     std::optional<std::string> png_file;
 };
@@ -28,7 +29,8 @@ class UsageError : public std::runtime_error {
 
 constexpr const char* kUsage =
     "usage: stage-sim MAP_FILE [--ticks N] [--random FILE] [--input FILE] [--trace FILE] "
-    "[--grids] [--ticks-per-second K] [--autopilot] [--seed S] [--png FILE]";
+    "[--grids] [--ticks-per-second K] [--autopilot] [--seed S] [--png FILE] "
+    "[--autopilot-explode]";
 
 // Reads the arguments after the program name. Throws UsageError naming what was wrong.
 SimOptions parseOptions(const std::vector<std::string>& args);
