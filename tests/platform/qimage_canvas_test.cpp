@@ -224,6 +224,25 @@ TEST_F(QImageCanvasTest, TextGrowsWithSizeAndBold) {
     EXPECT_EQ(canvas.textWidth(""), 0);
 }
 
+// Sizes are points at 96 dots per inch: 9 points are 12 pixels, 20 points 27. The text box is
+// the font's height, which is its pixel size or a little more, never less.
+TEST_F(QImageCanvasTest, TextBoxHeightFollowsPointsAt96Dpi) {
+    struct Size {
+        int points, pixels;
+    };
+    for (const Size size : {Size{7, 9}, Size{9, 12}, Size{10, 13}, Size{14, 19}, Size{20, 27}}) {
+        canvas.setBrushColour(colours::black);
+        canvas.rectangle(0, 0, 400, 400);
+        canvas.setBrushColour(kBlue);
+        canvas.setFontColour(kBlue);
+        canvas.setFontSize(size.points);
+        canvas.textOut(10, 10, "SLOW");
+        const Box box = drawnBox();
+        EXPECT_GE(box.y2 - box.y1, size.pixels) << size.points << " points";
+        EXPECT_LE(box.y2 - box.y1, size.pixels + 4) << size.points << " points";
+    }
+}
+
 // Every Japanese label of the field shows as its own glyph, not as a box for a missing one.
 TEST_F(QImageCanvasTest, JapaneseGlyphsShow) {
     canvas.setBrushColour(colours::black);
