@@ -1,7 +1,7 @@
 // stage-sim: plays one stage map without a window, for stage authors and for exact replays.
-#include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,14 +26,13 @@ std::unique_ptr<RandomSource> makeRandom(const SimOptions& options) {
     return std::make_unique<SeededRandom>(options.seed);
 }
 
-// Events of slots 1..ticks, grouped by slot, each slot's in file order.
-std::vector<std::vector<InputEvent>> eventsBySlot(const SimOptions& options) {
-    std::vector<std::vector<InputEvent>> slots(static_cast<std::size_t>(options.ticks) + 1);
+// The input's events of slots 1..ticks by slot, each slot's in file order; the others never
+// apply.
+std::map<int, std::vector<InputEvent>> eventsBySlot(const SimOptions& options) {
+    std::map<int, std::vector<InputEvent>> slots;
     if (!options.input_file) return slots;
     for (const auto& event : readInputScript(*options.input_file)) {
-        if (event.tick >= 1 && event.tick <= options.ticks) {
-            slots[static_cast<std::size_t>(event.tick)].push_back(event);
-        }
+        if (event.tick >= 1 && event.tick <= options.ticks) slots[event.tick].push_back(event);
     }
     return slots;
 }
@@ -54,10 +53,13 @@ class TraceOutput {
     }
     bool wanted() const { return out_ != nullptr; }
     void write(const std::string& line) { *out_ << line << '\n'; }
+    // Throws when a line could not be written.
     void finish() {
-        if (!out_) return;
-        out_->flush();
-        if (!*out_) throw GameError("Cannot write the trace \"" + name_ + "\".");
+        flush();
+        if (out_ && !*out_) throw GameError("Cannot write the trace \"" + name_ + "\".");
+    }
+    void flush() {
+        if (out_) out_->flush();
     }
 
   private:
@@ -83,7 +85,9 @@ int run(const SimOptions& options) {
     int slots = 0;
     try {
         for (int t = 1; t <= options.ticks; ++t) {
-            for (const auto& event : events[static_cast<std::size_t>(t)]) sim.apply(event);
+            if (auto slot = events.find(t); slot != events.end()) {
+                for (const auto& event : slot->second) sim.apply(event);
+            }
             if (options.autopilot) autopilot.beforeTick(sim.game());
             sim.tick();
             slots = t;
@@ -93,7 +97,7 @@ int run(const SimOptions& options) {
             if (options.autopilot && sim.outcome() != Outcome::Running) break;
         }
     } catch (const GameError&) {
-        trace.finish();  // keep the lines up to the failure for whoever reads the trace
+        trace.flush();  // keep the lines up to the failure for whoever reads the trace
         throw;
     }
     trace.finish();
