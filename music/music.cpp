@@ -7,6 +7,12 @@
 namespace {
 
 constexpr int TITLE_TRACK = 2;
+
+// The button's caption, not the flag, says whether music is on.
+const std::string CAPTION_ON = "MUSIC ON";
+const std::string CAPTION_OFF = "MUSIC OFF";
+const std::string FLAG_ON = "1";
+const std::string FLAG_OFF = "0";
 constexpr int TRACK_COUNT = 13;
 
 // Any of the thirteen tracks, the one just heard included.
@@ -23,14 +29,14 @@ void playTrack(Game& g, int track) {
 }
 
 void music_bClick(Game& g) {
-    if (g.form.music_b.caption == "MUSIC ON") {
-        g.form.music_b.caption = "MUSIC OFF";
-        g.state.music_flag = "0";
+    if (g.form.music_b.caption == CAPTION_ON) {
+        g.form.music_b.caption = CAPTION_OFF;
+        g.state.music_flag = FLAG_OFF;
         g.mid.stop();
         return;
     }
-    g.form.music_b.caption = "MUSIC ON";
-    g.state.music_flag = "1";
+    g.form.music_b.caption = CAPTION_ON;
+    g.state.music_flag = FLAG_ON;
     // The number is drawn even when the title track is chosen, so the random sequence stays in
     // step whichever screen is showing.
     const std::int32_t n = g.random.next();
@@ -40,7 +46,7 @@ void music_bClick(Game& g) {
 void midNotify(Game& g, PlaybackResult result) {
     // A track cut off by stop or by another track never starts a new one.
     if (result != PlaybackResult::EndedNormally) return;
-    if (g.state.music_flag != "1") return;
+    if (g.state.music_flag != FLAG_ON) return;
     playTrack(g, randomTrack(g.random.next()));
 }
 
