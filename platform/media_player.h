@@ -7,7 +7,8 @@
 enum class PlaybackResult { EndedNormally, Superseded, Aborted, Failed };
 
 // The media player that plays the MIDI music. Every call returns at once; playback runs on its
-// own, and the notice of each play reaches the game on the window's thread.
+// own. Each play gets exactly one notice; closing or stopping a track whose play already had its
+// notice sends none.
 class MediaPlayer {
 public:
     using Notice = std::function<void(PlaybackResult)>;
@@ -18,10 +19,14 @@ public:
     // Closes any open track (which silences it and sends its notice as Superseded), then opens
     // the named file. Throws GameError when the file is missing or cannot be played.
     virtual void open() = 0;
-    // Plays the open track from its start; exactly one notice follows.
+    // Plays the open track from its start; exactly one notice follows (a play still running is
+    // superseded). Throws GameError when no track is open.
     virtual void play() = 0;
     // Stops the open track (its notice says Aborted). Throws GameError when no track is open.
     virtual void stop() = 0;
-    // Where notices go; set once by whoever owns the game.
+    // Where notices go; set once by whoever owns the game. A real player calls it on a thread of
+    // its own, never inside open, play or stop: the owner forwards each notice to the window's
+    // thread (a queued call) and runs midNotify there, between other events. It must return
+    // promptly. A destroyed player sends no more notices.
     virtual void setNotice(Notice notice) = 0;
 };
