@@ -80,7 +80,7 @@ for course in "${courses[@]}"; do
         echo
         echo "## Course $course (${level[$course]}★)"
         echo
-        echo "| stage | title | blocks | seed ${seeds[*]// / | seed } | median time | median score | replay |"
+        echo "| stage | title | blocks |$(printf ' seed %s |' "${seeds[@]}") median time | median score | replay |"
         echo "|---|---|---|$(printf -- '---|%.0s' "${seeds[@]}")---|---|---|"
     } >>"$work/body"
     : >"$work/course_times"
@@ -121,8 +121,8 @@ for course in "${courses[@]}"; do
     echo "| $course | ${level[$course]} | $good / 10 | $m | $b |" >>"$work/head"
 done
 
-# Where a course of more stars clears faster than one of fewer, say so and give the likely
-# reason the numbers show.
+# Where a course of more stars clears faster than the slowest course of fewer stars, say so;
+# the reasons are the designers' notes in content/stages/report-notes.md.
 {
     echo
     echo "## Where the median does not rise with the level"
@@ -130,11 +130,14 @@ done
     awk '{ c[NR] = $1; l[NR] = $2; m[NR] = $3; b[NR] = $4 }
         END {
             found = 0
-            for (i = 1; i <= NR; i++) for (j = 1; j <= NR; j++) {
-                if (l[j] < l[i] && m[i] != "-" && m[j] != "-" && m[i] + 0 < m[j] + 0) {
-                    why = (b[i] + 0 < b[j] + 0) ? "it has fewer blocks to break (median " b[i] " against " b[j] ")" \
-                        : "its difficulty lies in what the autopilot does not feel (items, poison, lost time, stealth, walls) rather than in the time a clear takes"
-                    printf "- Course %s (%s★, %s s) clears faster than course %s (%s★, %s s): %s.\n", c[i], l[i], m[i], c[j], l[j], m[j], why
+            for (i = 1; i <= NR; i++) {
+                if (m[i] == "-") continue
+                worst = 0
+                for (j = 1; j <= NR; j++) {
+                    if (l[j] < l[i] && m[j] != "-" && m[j] + 0 > m[i] + 0 && (!worst || m[j] + 0 > m[worst] + 0)) worst = j
+                }
+                if (worst) {
+                    printf "- Course %s (%s★) clears in a median %s s, faster than course %s (%s★, %s s); median blocks %s against %s.\n", c[i], l[i], m[i], c[worst], l[worst], m[worst], b[i], b[worst]
                     found = 1
                 }
             }
