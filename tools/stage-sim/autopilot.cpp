@@ -1,7 +1,5 @@
 #include "tools/stage-sim/autopilot.h"
 
-#include <limits>
-
 #include "engine/game.h"
 #include "engine/input.h"
 #include "tools/stage-sim/ball_model.h"
@@ -9,34 +7,12 @@
 
 namespace {
 
-constexpr int kLookAhead = 200;  // ticks of flight the autopilot looks ahead
-constexpr int kMissCost = 1000;  // a flight back to the bar that breaks nothing
-constexpr int kLaunchStep = 4;   // launch points tried, this far apart
+constexpr int kLookAhead = 200;   // ticks of one flight the autopilot looks ahead at most
+constexpr int kFlightsAhead = 2;  // flights planned at each landing: this one and the next
+constexpr int kLaunchStep = 4;    // launch points tried, this far apart
 constexpr int kLaunchLeft = 8;
 constexpr int kLaunchRight = 392;
 constexpr int kStuckTicks = 640;  // ten seconds without a point
-
-bool isTarget(int code) {
-    return code >= 1 && code <= 32 && code != 13;
-}
-
-// Blocks that would hurt more than a fruitless flight: the last Hp, the last seconds.
-int penaltyFor(int code, const GameState& s) {
-    if (code == 20 && s.hp <= 1) return 5 * kMissCost;
-    if (code == 16 && s.time_left <= 15) return 3 * kMissCost;
-    return 0;
-}
-
-// How long the ball's flight takes to meet a block worth breaking; kMissCost or more when it
-// comes back to the bar first.
-int flightCost(const GameState& s, BallModel ball) {
-    for (int t = 1; t <= kLookAhead; ++t) {
-        const int met = ball.step(s.block, t & 1);  // the draws average half a pixel
-        if (isTarget(met)) return t + penaltyFor(met, s);
-        if (ball.dy > 0 && ball.aheadY() + 7 > s.bar_y - 3) return kMissCost + t;
-    }
-    return kMissCost + kLookAhead;
-}
 
 // The ball's speed and the bar's half-width that this tick will use once its effect timers
 // have run.
@@ -57,8 +33,8 @@ int directionAfterBar(const BallModel& ball, int barX, int barW) {
     return dx;
 }
 
-// A bar position whose end turns the ball back, if the walls leave room for one.
-bool turningBar(const BallModel& ball, const GameState& s, int barW, int& barX) {
+// A bar position whose end turns the landing ball back, if the walls leave room for one.
+bool turningBar(const BallModel& ball, int barW, int barY, int& barX) {
     const int endPoint = barW / 2 + barW / 4;
     const int middleOfEnd = (barW + endPoint) / 2;
     const int candidate = clampBar(ball.aheadX() + ball.dx * middleOfEnd, barW);
@@ -66,11 +42,85 @@ bool turningBar(const BallModel& ball, const GameState& s, int barW, int& barX) 
     for (int drift = 0; drift <= 1; ++drift) {
         BallModel moved = ball;
         moved.x -= drift;
-        if (!moved.touchesBar(candidate, barW, s.bar_y)) return false;
+        if (!moved.touchesBar(candidate, barW, barY)) return false;
         if (directionAfterBar(moved, candidate, barW) == ball.dx) return false;
     }
     barX = candidate;
     return true;
+}
+
+// Blocks that hurt more than they help: the last Hp, the last seconds.
+bool hurts(int code, const GameState& s) {
+    return (code == 20 && s.hp <= 1) || (code == 16 && s.time_left <= 15);
+}
+
+// What flights from the bar back down to it would break.
+struct Flight {
+    int hits = 0;  // blocks worth breaking, in the play cells
+    int ticks = 0;
+    bool hurts = false;
+
+    // More blocks a tick is better; a flight that hurts is worst; then the shorter.
+    bool betterThan(const Flight& other) const {
+        if (hurts != other.hurts) return !hurts;
+        const long mine = static_cast<long>(hits) * other.ticks;
+        const long theirs = static_cast<long>(other.hits) * ticks;
+        if (mine != theirs) return mine > theirs;
+        return ticks < other.ticks;
+    }
+    Flight then(const Flight& next) const {
+        return {hits + next.hits, ticks + next.ticks, hurts || next.hurts};
+    }
+};
+
+// Flies the ball on the grid until it lands, where a hit takes one off a 2..9 block and removes
+// any other breakable one; area effects are left out. `drift(t)` stands for the game's draws.
+// Returns whether it landed within the look-ahead.
+template <typename Drift>
+bool flyWith(const GameState& s, Grid& block, BallModel& ball, Flight& flight, Drift drift) {
+    auto hit = [&](int c, int r) {
+        int& code = block[c][r];
+        if (!isTarget(code)) return;
+        if (isPlayCell(c, r)) ++flight.hits;
+        flight.hurts = flight.hurts || hurts(code, s);
+        code = code >= 2 && code <= 9 ? code - 1 : 0;
+    };
+    for (flight.ticks = 1; flight.ticks < kLookAhead; ++flight.ticks) {
+        ball.step(block, drift(flight.ticks), hit);
+        if (ball.dy > 0 && ball.aheadY() + 7 > s.bar_y - 3) return true;
+    }
+    return false;
+}
+
+// The best that leaving the bar with `ball` can do over `flights` flights, choosing the way
+// back at every landing. Each flight is flown as the draws may pull it (no drift, full drift,
+// half on average) and counts only the blocks all three break: the autopilot trusts no lucky
+// shot. The plan goes on from where the middle one lands.
+Flight plan(const GameState& s, const Grid& block, const BallModel& ball, int barW, int flights) {
+    Flight worst;
+    Grid after = block;
+    BallModel landing = ball;
+    const bool landed = flyWith(s, after, landing, worst, [](int t) { return t & 1; });
+    for (int fixed = 0; fixed <= 1; ++fixed) {
+        Grid scratch = block;
+        BallModel other = ball;
+        Flight flight;
+        flyWith(s, scratch, other, flight, [fixed](int) { return fixed; });
+        if (flight.hits < worst.hits) worst.hits = flight.hits;
+        worst.hurts = worst.hurts || flight.hurts;
+    }
+    if (!landed || flights <= 1) return worst;
+
+    BallModel keep = landing, turn = landing;
+    keep.dy = turn.dy = -1;
+    turn.dx = -landing.dx;
+    Flight best = worst.then(plan(s, after, keep, barW, flights - 1));
+    int unused = 0;
+    if (turningBar(landing, barW, s.bar_y, unused)) {
+        const Flight turned = worst.then(plan(s, after, turn, barW, flights - 1));
+        if (turned.betterThan(best)) best = turned;
+    }
+    return best;
 }
 
 // Whether exploding the ball where it is now helps: it empties the ball's cell and every block
@@ -120,11 +170,12 @@ void Autopilot::beforeTick(Game& g) {
 void Autopilot::launch(Game& g) {
     const GameState& s = g.state;
     int bestX = s.ball_x[0];
-    int bestCost = std::numeric_limits<int>::max();
+    Flight best{0, kLookAhead * kFlightsAhead + 1, true};
     for (int x = kLaunchLeft; x <= kLaunchRight; x += kLaunchStep) {
-        const int cost = flightCost(s, BallModel{x, s.ball_y[0], 1, -1, DEFAULT_SPEED});
-        if (cost < bestCost) {
-            bestCost = cost;
+        const BallModel ball{x, s.ball_y[0], 1, -1, DEFAULT_SPEED};
+        const Flight flight = plan(s, s.block, ball, DEFAULT_BAR_W, kFlightsAhead);
+        if (flight.betterThan(best)) {
+            best = flight;
             bestX = x;
         }
     }
@@ -138,24 +189,25 @@ void Autopilot::steer(Game& g) {
     const GameState& s = g.state;
     const int barW = barWidthThisTick(s);
     BallModel ball{s.ball_x[0], s.ball_y[0], s.ball_dx[0], s.ball_dy[0], speedThisTick(s)};
-    ball.step(s.block, 0);  // where this tick's bar test will find it
+    ball.step(s.block, 0, [](int, int) {});  // where this tick's bar test will find it
 
     // The lead: the bar's middle goes where the ball will be one step after this tick's move.
     int barX = clampBar(ball.aheadX(), barW);
-    if (ball.dy > 0 && ball.touchesBar(barX, barW, s.bar_y)) {
+    int turningX = 0;
+    if (ball.dy > 0 && ball.touchesBar(barX, barW, s.bar_y) &&
+        turningBar(ball, barW, s.bar_y, turningX)) {
         BallModel keep = ball, turn = ball;
         keep.dy = turn.dy = -1;
         turn.dx = -ball.dx;
-        const int keepCost = flightCost(s, keep);
-        const int turnCost = flightCost(s, turn);
-        bool wantTurn = turnCost < keepCost;
-        if (keepCost >= kMissCost && turnCost >= kMissCost) {
-            // Neither way meets a block in one flight: alternate, so the ball explores instead
-            // of repeating one loop.
+        const Flight keepPlan = plan(s, s.block, keep, barW, kFlightsAhead);
+        const Flight turnPlan = plan(s, s.block, turn, barW, kFlightsAhead);
+        bool wantTurn = turnPlan.betterThan(keepPlan);
+        if (keepPlan.hits == 0 && turnPlan.hits == 0) {
+            // Neither way breaks a block soon: alternate, so the ball explores instead of
+            // repeating one loop.
             wantTurn = ++fruitless_landings_ % 2 == 0;
         }
-        int turningX = 0;
-        if (wantTurn && turningBar(ball, s, barW, turningX)) barX = turningX;
+        if (wantTurn) barX = turningX;
     }
     cgMouseMove(g, barX);
 }

@@ -2,12 +2,10 @@
 
 #include <cstdlib>
 
-int BallModel::step(const Grid& block, int drift) {
-    int met = 0;
+void BallModel::step(const Grid& block, int drift, const Hit& hit) {
     auto probe = [&](int c, int r, int& direction) {
-        const int code = cellAt(block, c, r);
-        if (code == 0) return;
-        if (met == 0) met = code;
+        if (cellAt(block, c, r) == 0) return;
+        hit(c, r);
         direction = -direction;
     };
     probe((x + dx * speed - 5) / 40 + 1, y / 20 + 1, dx);
@@ -25,7 +23,6 @@ int BallModel::step(const Grid& block, int drift) {
     if (x + dx * speed - 5 < 0) dx = std::abs(dx);
     if (x + dx * speed + 5 > 400) dx = -std::abs(dx);
     if (y + dy * speed - 5 < 0) dy = std::abs(dy);
-    return met;
 }
 
 bool BallModel::touchesBar(int barX, int barW, int barY) const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/game_state.h"
 
-// A read-only model of the ball's flight, for the autopilot to look ahead with. It follows the
-// game's own ball step (probes, move, walls) but changes no cell: a probe that meets a block
-// only turns the ball and reports the block.
+// A model of the ball's flight, for the autopilot to look ahead with. It follows the game's own
+// ball step (probes, move, walls); what a hit does to the block is left to the caller, so a
+// look-ahead can run on a copy of the grid with rules as rough as it likes.
 struct BallModel {
     int x = 0;
     int y = 0;
@@ -15,9 +17,10 @@ struct BallModel {
     // Block code at cell [c][r]; cells outside the grid read as empty.
     static int cellAt(const Grid& block, int c, int r) { return inGrid(c, r) ? block[c][r] : 0; }
 
-    // One tick: the four probes, the move with the given drift (each of the game's two draws mod
-    // 2 taken as `drift`), the walls. Returns the code of the first block a probe met, 0 if none.
-    int step(const Grid& block, int drift);
+    // One tick: the four probes, each calling `hit` with the cell when it meets a block, the
+    // move with the given drift (each of the game's two draws mod 2 taken as `drift`), the walls.
+    using Hit = std::function<void(int c, int r)>;
+    void step(const Grid& block, int drift, const Hit& hit);
 
     // Where the bar test of the same tick looks: one step ahead.
     int aheadX() const { return x + dx * speed; }
