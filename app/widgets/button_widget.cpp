@@ -1,6 +1,8 @@
 #include "app/widgets/button_widget.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "app/qt_look.h"
 
@@ -23,6 +25,20 @@ void ButtonWidget::mirror() {
     place_.apply(*this, m);
     shown_ = m;
     first_ = false;
+}
+
+// A disabled button takes no mouse input: its movement belongs to the control beneath, as the
+// window's background takes the movement over a disabled START.
+bool ButtonWidget::event(QEvent* event) {
+    if (!isEnabled() && event->type() == QEvent::MouseMove && parentWidget() != nullptr) {
+        auto* move = static_cast<QMouseEvent*>(event);
+        QMouseEvent passed(QEvent::MouseMove, mapToParent(move->position()), move->scenePosition(),
+                           move->globalPosition(), move->button(), move->buttons(),
+                           move->modifiers(), move->pointingDevice());
+        QCoreApplication::sendEvent(parentWidget(), &passed);
+        return true;
+    }
+    return QPushButton::event(event);
 }
 
 void ButtonWidget::keyPressEvent(QKeyEvent* event) {

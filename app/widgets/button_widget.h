@@ -16,6 +16,7 @@ class ButtonWidget : public QPushButton, public Mirror {
     std::function<void()> onClick;
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 

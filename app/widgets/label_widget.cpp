@@ -1,7 +1,9 @@
 #include "app/widgets/label_widget.h"
 
-#include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "app/qt_look.h"
 
@@ -11,22 +13,41 @@ bool sameFont(const Font& a, const Font& b) {
     return a.colour == b.colour && a.size == b.size && a.bold == b.bold && a.italic == b.italic;
 }
 
-int alignmentFlags(const Label& l) {
-    int flags = Qt::AlignTop;
-    switch (l.align) {
-        case Align::Left:
-            flags |= Qt::AlignLeft;
-            break;
+Qt::Alignment horizontal(Align align) {
+    switch (align) {
         case Align::Centre:
-            flags |= Qt::AlignHCenter;
-            break;
+            return Qt::AlignHCenter;
         case Align::Right:
-            flags |= Qt::AlignRight;
+            return Qt::AlignRight;
+        case Align::Left:
             break;
     }
-    if (l.word_wrap) flags |= Qt::TextWordWrap;
-    return flags;
+    return Qt::AlignLeft;
 }
+
+// Lines follow each other at the character height, as in the game's own face, so that a
+// label of three lines of 12 pixels fits in 37 pixels.
+struct CaptionLayout {
+    CaptionLayout(const QString& text, const QFont& font, const Label& label, int width)
+        : layout(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), font) {
+        QTextOption option(horizontal(label.align) | Qt::AlignTop);
+        option.setWrapMode(label.word_wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        int step = std::max(font.pixelSize(), 1);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, height));
+            height += step;
+            widest = std::max(widest, static_cast<int>(std::ceil(line.naturalTextWidth())));
+        }
+        layout.endLayout();
+    }
+
+    QTextLayout layout;
+    int height = 0;
+    int widest = 0;
+};
 
 }  // namespace
 
@@ -58,19 +79,18 @@ void LabelWidget::mirror() {
 
 // A label sized to its text keeps its left and top edges; a wrapping one keeps its width.
 void LabelWidget::fitToText() {
-    QFontMetrics metrics(font_);
-    QRect bounds =
-        model_.word_wrap
-            ? metrics.boundingRect(QRect(0, 0, model_.width, 10000), alignmentFlags(model_), text_)
-            : metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, text_);
-    int width = model_.word_wrap ? model_.width : bounds.width();
-    setGeometry(model_.left, model_.top, width, bounds.height());
+    if (model_.word_wrap) {
+        CaptionLayout fitted(text_, font_, model_, model_.width);
+        setGeometry(model_.left, model_.top, model_.width, fitted.height);
+    } else {
+        CaptionLayout fitted(text_, font_, model_, 10000);
+        setGeometry(model_.left, model_.top, fitted.widest, fitted.height);
+    }
 }
 
 void LabelWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!model_.transparent) p.fillRect(rect(), toQColor(model_.colour));
-    p.setFont(font_);
     p.setPen(toQColor(model_.font.colour));
-    p.drawText(rect(), alignmentFlags(model_), text_);
+    CaptionLayout(text_, font_, model_, width()).layout.draw(&p, QPointF(0, 0));
 }

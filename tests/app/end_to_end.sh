@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# end_to_end.sh <game folder> <x-window-tool>
+#
+# Plays the built game in a copy of its folder under a private X server, driven by xdotool:
+#  1. a player's folder: the window's size, Enter pressing DEBUG MODE ON, course 1, START and a
+#     launch on the field, then closing the window, after which both record files hold exactly
+#     the bytes a save writes;
+#  2. a folder without dat/my.dat: the error box, then the window at its design size, and no
+#     record replaced at close.
+# Every wait polls for the state it needs with a generous bound; nothing assumes a speed.
+set -euo pipefail
+
+game_source=$1
+window_tool=$2
+bound=120  # seconds for any one condition
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
+    exit 1
+}
+
+# wait_for <what> <command...>: runs the command until it succeeds.
+wait_for() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + bound))
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -lt $deadline ] || fail "no $what within ${bound}s"
+        sleep 0.2
+    done
+}
+
+# The X server picks a free display itself and tells us which.
+start_x() {
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    exec 3>&-
+    wait_for "X display number" test -s "$work/display"
+    export DISPLAY=":$(head -n1 "$work/display")"
+    wait_for "X server" xdotool getdisplaygeometry
+}
+
+main_window() { { xdotool search --onlyvisible --name '^ZELVON BLOCK 6' || true; } | head -n1; }
+error_box() { { xdotool search --onlyvisible --name '^パルー・レスカ$' || true; } | head -n1; }
+has_main_window() { [ -n "$(main_window)" ]; }
+has_error_box() { [ -n "$(error_box)" ]; }
+no_error_box() { [ -z "$(error_box)" ]; }
+
+client_size() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
+has_size() { [ "$(client_size "$1")" = "$2" ]; }
+
+pixel() { "$window_tool" pixel "$1" "$2" "$3"; }
+is_black() { [ "$(pixel "$1" "$2" "$3")" = "0 0 0" ]; }
+is_not_black() { local p; p=$(pixel "$1" "$2" "$3") && [ "$p" != "0 0 0" ]; }
+lives_area() { "$window_tool" region "$1" 400 224 145 21; }
+stage_name_area() { "$window_tool" region "$1" 400 264 145 41; }
+differs() { [ "$("$1" "$2")" != "$3" ]; }  # area window checksum
+
+click_at() {  # window x y: a left click at client coordinates
+    xdotool mousemove --window "$1" "$2" "$3"
+    xdotool click 1
+}
+
+start_game() {
+    (cd "$work/game" && exec ./zelvon-block) >"$work/game.log" 2>&1 &
+    game_pid=$!
+}
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+close_and_wait() {
+    "$window_tool" close "$1"
+    wait_for "end of the game after closing its window" game_ended
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=
+    [ "$status" -eq 0 ] || fail "the game ended with status $status"
+}
+
+crlf() { local line; for line in "$@"; do printf '%s\r\n' "$line"; done; }
+spaces() { local i; for ((i = 0; i < $1; ++i)); do printf ' \r\n'; done; }
+first_course_heading() { printf '\x81\xa1FIRST CORSE\r\n'; }  # ■ in Shift-JIS
+
+# Course 1's first stage, replaced by a wall of indestructible blocks over one block that the
+# ball can never reach: whatever the ball does, the run scores nothing and the stage never ends.
+write_wall_stage() {
+    local c r
+    for ((c = 0; c <= 10; ++c)); do
+        for ((r = 0; r <= 99; ++r)); do
+            if ((c >= 1 && r >= 1 && r <= 17)); then
+                if ((c == 5 && r == 1)); then echo 1; else echo 13; fi
+            else
+                echo 0
+            fi
+        done
+    done
+    for ((r = 1100; r < 10000; ++r)); do echo 0; done
+    echo "WALL"
+    echo "ZELVON TEAM"
+}
+
+copy_game() {
+    rm -rf "$work/game"
+    cp -r "$game_source" "$work/game"
+    write_wall_stage >"$work/game/dat/map1-0.dat"
+    # Values in a form that a save rewrites, and lines after the last that a save keeps.
+    { crlf 00 0 0 0 0 0 0 0 0 0 0; crlf "kept line"; } >"$work/game/dat/my.dat"
+    { first_course_heading; crlf 00; spaces 34; crlf "kept too"; } >"$work/game/成績.txt"
+}
+
+start_x
+
+# 1. A player's folder.
+copy_game
+start_game
+wait_for "main window" has_main_window
+window=$(main_window)
+has_size "$window" 546x421 || fail "client area $(client_size "$window"), not 546x421"
+
+xdotool windowfocus "$window"
+xdotool key Return
+wait_for "enlarged window after Enter (DEBUG MODE ON)" has_size "$window" 546x523
+
+# The status step rewrites the stage's name and the lives together: once the name has changed,
+# the lives show the values of the step before too.
+name=$(stage_name_area "$window")
+click_at "$window" 92 176  # FIRST CORSE
+wait_for "status column of the chosen course" differs stage_name_area "$window" "$name"
+name=$(stage_name_area "$window")
+click_at "$window" 472 346  # START
+wait_for "status column of the started stage" differs stage_name_area "$window" "$name"
+# The banner with the stage's title lies black across the wall until the launch. Once the ball
+# is in play the banner is gone; when the ball is lost, the lives read one less. Either stays
+# long enough to be seen.
+wait_for "stage banner" is_black "$window" 20 305
+lives_before=$(lives_area "$window")
+launched() { is_not_black "$window" 20 305 || [ "$(lives_area "$window")" != "$lives_before" ]; }
+click_at "$window" 200 380  # launch
+wait_for "the ball in play or lost after the launch" launched
+
+close_and_wait "$window"
+{ crlf 0 0 0 0 0 0 0 0 0 0 0; crlf "kept line"; } >"$work/my.expected"
+{ first_course_heading; crlf 0; spaces 34; crlf "kept too"; } >"$work/record.expected"
+cmp "$work/game/dat/my.dat" "$work/my.expected" || fail "dat/my.dat after closing"
+cmp "$work/game/成績.txt" "$work/record.expected" || fail "成績.txt after closing"
+
+# 2. No progress file: start-up stops at once.
+copy_game
+rm "$work/game/dat/my.dat"
+cp "$work/game/成績.txt" "$work/record.before"
+start_game
+wait_for "error box" has_error_box
+box=$(error_box)
+xdotool windowfocus "$box"
+xdotool key Return
+wait_for "error box to close" no_error_box
+wait_for "main window after the error" has_main_window
+window=$(main_window)
+has_size "$window" 798x519 || fail "client area $(client_size "$window"), not 798x519"
+close_and_wait "$window"
+[ ! -e "$work/game/dat/my.dat" ] || fail "a progress file was written that was never read"
+cmp "$work/game/成績.txt" "$work/record.before" || fail "成績.txt replaced although never read"
+
+echo "end to end: all passed"

@@ -1,0 +1,90 @@
+// x-window-tool close <window>   asks the window to close, as its close box would
+// x-window-tool pixel <window> <x> <y>   prints the red, green and blue of one client pixel
+// x-window-tool region <window> <x> <y> <width> <height>   prints a checksum of an area
+//
+// The end-to-end test runs the game under a bare X server with no window manager: xdotool
+// moves, clicks and types, and this tool does the two things xdotool cannot there.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+int closeWindow(Display* display, Window window) {
+    XEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    return 0;
+}
+
+int printPixel(Display* display, Window window, int x, int y) {
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        std::fprintf(stderr, "x-window-tool: cannot read pixel %d,%d\n", x, y);
+        return 1;
+    }
+    unsigned long pixel = XGetPixel(image, 0, 0);
+    std::printf("%lu %lu %lu\n", (pixel & image->red_mask) >> 16, (pixel & image->green_mask) >> 8,
+                pixel & image->blue_mask);
+    XDestroyImage(image);
+    return 0;
+}
+
+// FNV-1a over the area's pixels: equal areas print equal numbers.
+int printRegionChecksum(Display* display, Window window, int x, int y, int width, int height) {
+    XImage* image = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        std::fprintf(stderr, "x-window-tool: cannot read the area at %d,%d\n", x, y);
+        return 1;
+    }
+    unsigned long long hash = 1469598103934665603ull;
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            hash = (hash ^ XGetPixel(image, column, row)) * 1099511628211ull;
+        }
+    }
+    std::printf("%llx\n", hash);
+    XDestroyImage(image);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    bool close = argc == 3 && std::strcmp(argv[1], "close") == 0;
+    bool pixel = argc == 5 && std::strcmp(argv[1], "pixel") == 0;
+    bool region = argc == 7 && std::strcmp(argv[1], "region") == 0;
+    if (!close && !pixel && !region) {
+        std::fprintf(stderr,
+                     "usage: x-window-tool close <window> | pixel <window> <x> <y> |"
+                     " region <window> <x> <y> <width> <height>\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "x-window-tool: cannot open the display\n");
+        return 1;
+    }
+    Window window = std::strtoul(argv[2], nullptr, 0);
+    int result = 0;
+    if (close) {
+        result = closeWindow(display, window);
+    } else if (pixel) {
+        result = printPixel(display, window, std::atoi(argv[3]), std::atoi(argv[4]));
+    } else {
+        result = printRegionChecksum(display, window, std::atoi(argv[3]), std::atoi(argv[4]),
+                                     std::atoi(argv[5]), std::atoi(argv[6]));
+    }
+    XCloseDisplay(display);
+    return result;
+}
