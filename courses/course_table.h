@@ -30,7 +30,6 @@ struct Course {
     ProgressTest shown_when;  // null: on screen from the start and never touched
     ProgressTest star_when;
     ProgressTest recorded_when;  // its pair is written to the score record
-    int progress_entry;  // the my_data entry that its clear records (0: the highest main course)
 };
 
 extern const std::array<Course, 18> kCourses;
