@@ -61,7 +61,8 @@ field() { sed -n "s/.*$1=\([^ ]*\).*/\1/p"; }
     echo
     echo "Written by \`scripts/stage-report.sh\`: every stage played by \`stage-sim --autopilot\`"
     echo "for $ticks ticks (150 s at 64 ticks a second) under seeds ${seeds[*]}. A cell reads"
-    echo "*outcome time score*; the time is the clear time in seconds (ticks / 64)."
+    echo "*outcome time score*; the time is the clear time in seconds (ticks / 64); \"not cleared"
+    echo "in 150 s\" means the ball was still in play, blocks left, when the 9600 ticks ran out."
     echo "CONTOROLL (-12) stages cannot be cleared by only returning the ball: the autopilot is"
     echo "expected to run out of time there, and each stage is verified instead by its scripted"
     echo "replay (autopilot plus the clicks in \`content/stages/replays/\`), shown in the last column."
@@ -98,6 +99,7 @@ for course in "${courses[@]}"; do
             if [[ $o == clear ]]; then
                 clears=$((clears + 1)); echo "$secs" >>"$work/times"; cells+=" clear $secs s $sc |"
             else
+                [[ $o == running ]] && o="not cleared in 150 s"
                 cells+=" $o |"
             fi
             echo "$sc" >>"$work/scores"
