@@ -11,13 +11,14 @@
 #include "tests/support/recording_player.h"
 #include "tests/support/temp_folder.h"
 
-// One QApplication for the whole run; widgets need it.
+// One QApplication for the whole run; widgets need it. It is never destroyed: at exit Qt's own
+// globals may already be gone, and the application would take them down with it.
 inline QApplication& widgetApp() {
     static int argc = 1;
     static char name[] = "app_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // The real window on the real canvas, laid out as designed, with errors written down instead
