@@ -56,26 +56,35 @@ bool hurts(int code, const GameState& s) {
 
 // What flights from the bar back down to it would break.
 struct Flight {
-    int hits = 0;  // blocks worth breaking, in the play cells
+    int hits = 0;     // blocks worth breaking, in the play cells, whatever the draws
+    int hopeful = 0;  // the same with the draws at their average
     int ticks = 0;
     bool hurts = false;
 
-    // More blocks a tick is better; a flight that hurts is worst; then the shorter.
+    // A flight that hurts is worst; then more sure blocks a tick, then more hoped-for blocks a
+    // tick (a last block in a corner may take a lucky shot), then the shorter flight.
     bool betterThan(const Flight& other) const {
         if (hurts != other.hurts) return !hurts;
-        const long mine = static_cast<long>(hits) * other.ticks;
-        const long theirs = static_cast<long>(other.hits) * ticks;
-        if (mine != theirs) return mine > theirs;
+        if (int order = compareRates(hits, other.hits, other)) return order > 0;
+        if (int order = compareRates(hopeful, other.hopeful, other)) return order > 0;
         return ticks < other.ticks;
     }
     Flight then(const Flight& next) const {
-        return {hits + next.hits, ticks + next.ticks, hurts || next.hurts};
+        return {hits + next.hits, hopeful + next.hopeful, ticks + next.ticks, hurts || next.hurts};
+    }
+
+  private:
+    // Sign of mine / ticks - theirs / other.ticks.
+    int compareRates(int mine, int theirs, const Flight& other) const {
+        const long a = static_cast<long>(mine) * other.ticks;
+        const long b = static_cast<long>(theirs) * ticks;
+        return (a > b) - (a < b);
     }
 };
 
-// Flies the ball on the grid until it lands, where a hit takes one off a 2..9 block and removes
-// any other breakable one; area effects are left out. `drift(t)` stands for the game's draws.
-// Returns whether it landed within the look-ahead.
+// Flies the ball on the grid until it lands, where a hit takes one off a 2..9 block, turns a 26
+// into a block that never breaks and removes any other breakable one; area effects are left out.
+// `drift(t)` stands for the game's draws. Returns whether it landed within the look-ahead.
 template <typename Drift>
 bool flyWith(const GameState& s, Grid& block, BallModel& ball, Flight& flight, Drift drift) {
     auto hit = [&](int c, int r) {
@@ -83,7 +92,7 @@ bool flyWith(const GameState& s, Grid& block, BallModel& ball, Flight& flight, D
         if (!isTarget(code)) return;
         if (isPlayCell(c, r)) ++flight.hits;
         flight.hurts = flight.hurts || hurts(code, s);
-        code = code >= 2 && code <= 9 ? code - 1 : 0;
+        code = code >= 2 && code <= 9 ? code - 1 : code == 26 ? 13 : 0;
     };
     for (flight.ticks = 1; flight.ticks < kLookAhead; ++flight.ticks) {
         ball.step(block, drift(flight.ticks), hit);
@@ -94,13 +103,14 @@ bool flyWith(const GameState& s, Grid& block, BallModel& ball, Flight& flight, D
 
 // The best that leaving the bar with `ball` can do over `flights` flights, choosing the way
 // back at every landing. Each flight is flown as the draws may pull it (no drift, full drift,
-// half on average) and counts only the blocks all three break: the autopilot trusts no lucky
-// shot. The plan goes on from where the middle one lands.
+// half on average): the blocks all three break are sure, those of the average one hoped for.
+// The plan goes on from where the average one lands.
 Flight plan(const GameState& s, const Grid& block, const BallModel& ball, int barW, int flights) {
     Flight worst;
     Grid after = block;
     BallModel landing = ball;
     const bool landed = flyWith(s, after, landing, worst, [](int t) { return t & 1; });
+    worst.hopeful = worst.hits;
     for (int fixed = 0; fixed <= 1; ++fixed) {
         Grid scratch = block;
         BallModel other = ball;
@@ -170,7 +180,7 @@ void Autopilot::beforeTick(Game& g) {
 void Autopilot::launch(Game& g) {
     const GameState& s = g.state;
     int bestX = s.ball_x[0];
-    Flight best{0, kLookAhead * kFlightsAhead + 1, true};
+    Flight best{0, 0, kLookAhead * kFlightsAhead + 1, true};
     for (int x = kLaunchLeft; x <= kLaunchRight; x += kLaunchStep) {
         const BallModel ball{x, s.ball_y[0], 1, -1, DEFAULT_SPEED};
         const Flight flight = plan(s, s.block, ball, DEFAULT_BAR_W, kFlightsAhead);
@@ -188,13 +198,18 @@ void Autopilot::launch(Game& g) {
 void Autopilot::steer(Game& g) {
     const GameState& s = g.state;
     const int barW = barWidthThisTick(s);
-    BallModel ball{s.ball_x[0], s.ball_y[0], s.ball_dx[0], s.ball_dy[0], speedThisTick(s)};
-    ball.step(s.block, 0, [](int, int) {});  // where this tick's bar test will find it
+    // Where this tick's bar test will find the ball, whichever way its draw pulls it.
+    const BallModel now{s.ball_x[0], s.ball_y[0], s.ball_dx[0], s.ball_dy[0], speedThisTick(s)};
+    BallModel ball = now, pulled = now;
+    ball.step(s.block, 0, [](int, int) {});
+    pulled.step(s.block, 1, [](int, int) {});
 
     // The lead: the bar's middle goes where the ball will be one step after this tick's move.
-    int barX = clampBar(ball.aheadX(), barW);
+    int barX = clampBar((ball.aheadX() + pulled.aheadX()) / 2, barW);
+    // Near a wall the draw decides whether the ball turns there: then just catch it.
+    const bool certain = ball.dx == pulled.dx && ball.dy == pulled.dy;
     int turningX = 0;
-    if (ball.dy > 0 && ball.touchesBar(barX, barW, s.bar_y) &&
+    if (certain && ball.dy > 0 && ball.touchesBar(barX, barW, s.bar_y) &&
         turningBar(ball, barW, s.bar_y, turningX)) {
         BallModel keep = ball, turn = ball;
         keep.dy = turn.dy = -1;
@@ -202,7 +217,7 @@ void Autopilot::steer(Game& g) {
         const Flight keepPlan = plan(s, s.block, keep, barW, kFlightsAhead);
         const Flight turnPlan = plan(s, s.block, turn, barW, kFlightsAhead);
         bool wantTurn = turnPlan.betterThan(keepPlan);
-        if (keepPlan.hits == 0 && turnPlan.hits == 0) {
+        if (keepPlan.hopeful == 0 && turnPlan.hopeful == 0) {
             // Neither way breaks a block soon: alternate, so the ball explores instead of
             // repeating one loop.
             wantTurn = ++fruitless_landings_ % 2 == 0;
