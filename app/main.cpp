@@ -14,7 +14,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("パルー・レスカ"));
+    // The application title names the program to the desktop; the window keeps its own caption.
+    QApplication::setApplicationName(QStringLiteral("パルー・レスカ"));
     try {
         QImageCanvas canvas;
         FluidPlayer player;

@@ -1,5 +1,5 @@
 // new-player <game folder>
-// Gives a game folder the records of a player who has cleared nothing, music off: dat/my.dat
+// Gives a game folder the records of a player who has cleared nothing, music on: dat/my.dat
 // and 成績.txt. A file that is already there is left alone, so a player's progress survives
 // every rebuild.
 #include <cstdio>
@@ -14,12 +14,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kProgressLines = 11;  // ten progress values and the music switch
+constexpr int kProgressValues = 10;
+constexpr int kMusicLine = 10;
 constexpr int kRecordLines = 36;    // eighteen heading and high-score pairs
 
+// Nothing cleared yet; the music plays from the first start.
 LineList newProgress() {
     LineList list;
-    for (int i = 0; i < kProgressLines; ++i) list.replace(i, "0");
+    for (int i = 0; i < kProgressValues; ++i) list.replace(i, "0");
+    list.replace(kMusicLine, "1");
     return list;
 }
 
