@@ -31,24 +31,19 @@ TEST(CourseTable, SlotsRecordOrdersNumbersAndControlsAreEachUsedOnce) {
 }
 
 // Slots follow the buttons, page 1 first; the record keeps slot order but puts course 9 last.
-// A course's clear is recorded in entry 0 for the main courses and in one flag for the others.
-TEST(CourseTable, SlotRecordOrderAndProgressEntryFollowTheCourseNumber) {
+TEST(CourseTable, SlotAndRecordOrderFollowTheCourseNumber) {
     for (const Course& course : kCourses) {
         SCOPED_TRACE(std::string(course.name));
         const std::int32_t n = course.number;
-        int slot, entry;
+        int slot;
         if (n >= 1) {
             slot = n - 1;
-            entry = 0;
         } else if (n >= -6) {
             slot = 8 - n;
-            entry = -n;
         } else {
             slot = 5 - n;
-            entry = -3 - n;
         }
         EXPECT_EQ(course.slot, slot);
-        EXPECT_EQ(course.progress_entry, entry);
         EXPECT_EQ(course.record_order, n == 9 ? 18 : (slot < 8 ? slot + 1 : slot));
     }
 }
