@@ -4,15 +4,14 @@
 #
 #   scripts/stage-report.sh [BUILD_DIR]      (default build/release; the game must be built)
 #
-# CONTOROLL stages cannot be cleared by only returning the ball, so besides the autopilot they
-# are played with their scripted replay (content/stages/replays/), which adds the clicks.
+# CONTOROLL stages cannot be cleared by only returning the ball, so they are played by the
+# autopilot that also explodes the ball (--autopilot-explode).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 sim=$build/bin/stage-sim
 dat=$build/game/dat
 report=content/stages/REPORT.md
-replays=content/stages/replays
 ticks=9600  # 150 s at 64 ticks a second
 seeds=(1 2 3 4 5)
 courses=(1 2 3 4 5 6 7 8 9 -1 -2 -3 -4 -5 -6 -10 -11 -12)
@@ -23,25 +22,23 @@ declare -A level=([1]=1 [2]=2 [3]=3 [4]=3 [5]=5 [6]=5 [7]=6 [8]=7 [9]=13 [-1]=4 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# One job a line: course stage seed kind (auto or replay). Two run at a time.
+# One job a line: course stage seed. Two run at a time.
 for course in "${courses[@]}"; do
     for stage in {0..9}; do
-        for seed in "${seeds[@]}"; do echo "$course $stage $seed auto"; done
-        replay=$replays/course$course-stage$stage.input
-        [[ -f $replay ]] && echo "$course $stage $(sed -n 's/^# seed //p' "$replay" | head -1) replay"
+        for seed in "${seeds[@]}"; do echo "$course $stage $seed"; done
     done
 done >"$work/jobs"
 
 play() {
-    local course=$1 stage=$2 seed=$3 kind=$4 extra=()
-    [[ $kind == replay ]] && extra=(--input "$REPLAYS/course$course-stage$stage.input")
+    local course=$1 stage=$2 seed=$3 pilot=--autopilot
+    [[ $course == -12 ]] && pilot=--autopilot-explode
     local line
-    line=$("$SIM" "$DAT/map$course-$stage.dat" --autopilot --ticks "$TICKS" \
-        --ticks-per-second 64 --seed "$seed" "${extra[@]}" | tail -1)
-    echo "$course $stage $seed $kind $line"
+    line=$("$SIM" "$DAT/map$course-$stage.dat" "$pilot" --ticks "$TICKS" \
+        --ticks-per-second 64 --seed "$seed" | tail -1)
+    echo "$course $stage $seed $line"
 }
 export -f play
-export SIM=$sim DAT=$dat TICKS=$ticks REPLAYS=$replays
+export SIM=$sim DAT=$dat TICKS=$ticks
 xargs -P 2 -L 1 bash -c 'play "$@"' _ <"$work/jobs" >"$work/results"
 
 # Title of a stage, from its map file (line 10001 is the title, Shift-JIS).
@@ -63,9 +60,8 @@ field() { sed -n "s/.*$1=\([^ ]*\).*/\1/p"; }
     echo "for $ticks ticks (150 s at 64 ticks a second) under seeds ${seeds[*]}. A cell reads"
     echo "*outcome time score*; the time is the clear time in seconds (ticks / 64); \"not cleared"
     echo "in 150 s\" means the ball was still in play, blocks left, when the 9600 ticks ran out."
-    echo "CONTOROLL (-12) stages cannot be cleared by only returning the ball: the autopilot is"
-    echo "expected to run out of time there, and each stage is verified instead by its scripted"
-    echo "replay (autopilot plus the clicks in \`content/stages/replays/\`), shown in the last column."
+    echo "CONTOROLL (-12) stages cannot be cleared by only returning the ball: they are played by"
+    echo "\`stage-sim --autopilot-explode\`, the autopilot that also blows the ball up to break through."
     echo
     echo "## Courses"
     echo
@@ -81,19 +77,18 @@ for course in "${courses[@]}"; do
         echo
         echo "## Course $course (${level[$course]}★)"
         echo
-        echo "| stage | title | blocks |$(printf ' seed %s |' "${seeds[@]}") median time | median score | replay |"
-        echo "|---|---|---|$(printf -- '---|%.0s' "${seeds[@]}")---|---|---|"
+        echo "| stage | title | blocks |$(printf ' seed %s |' "${seeds[@]}") median time | median score |"
+        echo "|---|---|---|$(printf -- '---|%.0s' "${seeds[@]}")---|---|"
     } >>"$work/body"
     : >"$work/course_times"
     : >"$work/course_blocks"
     for stage in {0..9}; do
-        rows=$(awk -v c="$course" -v s="$stage" '$1 == c && $2 == s && $4 == "auto"' "$work/results" | sort -k3n)
-        replay=$(awk -v c="$course" -v s="$stage" '$1 == c && $2 == s && $4 == "replay"' "$work/results")
+        rows=$(awk -v c="$course" -v s="$stage" '$1 == c && $2 == s' "$work/results" | sort -k3n)
         cells=""
         clears=0
         : >"$work/times"
         : >"$work/scores"
-        while read -r _ _ _ _ line; do
+        while read -r _ _ _ line; do
             t=$(field ticks <<<"$line"); o=$(field outcome <<<"$line"); sc=$(field score <<<"$line")
             secs=$(awk -v t="$t" 'BEGIN { printf "%.1f", t / 64 }')
             if [[ $o == clear ]]; then
@@ -104,19 +99,10 @@ for course in "${courses[@]}"; do
             fi
             echo "$sc" >>"$work/scores"
         done <<<"$rows"
-        replayCell="-"
-        if [[ -n $replay ]]; then
-            line=${replay#* * * * }
-            o=$(field outcome <<<"$line"); t=$(field ticks <<<"$line")
-            replayCell="$o $(awk -v t="$t" 'BEGIN { printf "%.1f", t / 64 }') s (seed $(cut -d' ' -f3 <<<"$replay"))"
-            [[ $o == clear ]] && echo "$(awk -v t="$t" 'BEGIN { printf "%.1f", t / 64 }')" >>"$work/course_times"
-            [[ $o == clear ]] && good=$((good + 1))
-        else
-            cat "$work/times" >>"$work/course_times"
-            ((clears >= 4)) && good=$((good + 1))
-        fi
+        cat "$work/times" >>"$work/course_times"
+        ((clears >= 4)) && good=$((good + 1))
         n=$(blocks "$course" "$stage"); echo "$n" >>"$work/course_blocks"
-        echo "| $stage | $(title "$course" "$stage") | $n |$cells $(median <"$work/times") | $(median <"$work/scores") | $replayCell |" >>"$work/body"
+        echo "| $stage | $(title "$course" "$stage") | $n |$cells $(median <"$work/times") | $(median <"$work/scores") |" >>"$work/body"
     done
     m=$(median <"$work/course_times"); b=$(median <"$work/course_blocks")
     echo "$course ${level[$course]} $m $b" >>"$work/medians"
