@@ -1,5 +1,6 @@
 #include "engine/input.h"
 
+#include "engine/ball_rest.h"
 #include "engine/blocks.h"
 #include "engine/game.h"
 #include "engine/grid_cells.h"
@@ -44,13 +45,7 @@ void explode(Game& g) {
     s.playing = false;
     s.hp = wrapSub(s.hp, 1);
     g.form.score_l2.caption = "<-1 Hp>";
-    s.ball_x[0] = 200;
-    s.ball_y[0] = 366;
-    s.ball_dx[0] = 0;
-    s.ball_dy[0] = 0;
-    s.bar_x = 200;
-    s.bar_y = 370;
-    s.bar_w = 40;
+    putBallAndBarAtRest(s);
 }
 
 // The ball leaves the bar up and to the right; whatever SLOW or bar size was left ends here.

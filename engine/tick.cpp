@@ -1,5 +1,6 @@
 #include "engine/tick.h"
 
+#include "engine/ball_rest.h"
 #include "engine/blocks.h"
 #include "engine/field_drawing.h"
 #include "engine/game.h"
@@ -11,16 +12,6 @@
 namespace {
 
 constexpr std::int32_t EFFECT_TICKS = 400;
-
-void putBallAndBarAtRest(GameState& s) {
-    s.ball_x[0] = 200;
-    s.ball_y[0] = 366;
-    s.ball_dx[0] = 0;
-    s.ball_dy[0] = 0;
-    s.bar_x = 200;
-    s.bar_y = 370;
-    s.bar_w = 40;
-}
 
 // Indestructible blocks do not count; a running effect in a play cell holds the clear back.
 void scanForClear(Game& g) {
