@@ -2,10 +2,10 @@
 
 namespace credits {
 
-const std::string_view kWindowCaption = "ZELVON BLOCK 6  Ver 1.20  by ZELVON TEAM  2004/07/24";
+const std::string_view kWindowCaption = "ZELVON BLOCK 6  Ver 1.00  by ZELVON TEAM  2026/12/16";
 const std::string_view kHighScoreLine = "(C)ZELVON TEAM";
 const std::string_view kMessageLine = "presented by ZELVON";
-const std::string_view kSelectionLine = "ZELVON BLOCK 6 (C)2004 ZELVON TEAM  July 24, 2004";
+const std::string_view kSelectionLine = "ZELVON BLOCK 6 (C)2026 ZELVON TEAM  December 16, 2026";
 
 const std::string_view kMakersNote =
     "最初のブロックを描いたのは、まだ誰もいない部室の片隅だった。六作目になっても、ボールが最後の"
@@ -18,7 +18,7 @@ const std::vector<std::string_view>& aboutLines() {
         "  ～All or ZERO～",
         "",
         "企画・プログラム・グラフィック",
-        "  ZELVON TEAM (2004年 夏)",
+        "  ZELVON TEAM (2026年 冬)",
         "",
         "ステージ制作",
         "  ZELVON TEAM",
@@ -27,7 +27,7 @@ const std::vector<std::string_view>& aboutLines() {
         "  DJ PIKORA",
         "  ねりす・ざ・ダーク と ファンの皆さん",
         "",
-        "音楽  DJ PIKORA / ZELVON TEAM",
+        "音楽  ZELVON TEAM",
         "テストプレイ  ZELVON 部員一同",
         "",
         "ご意見・ご感想はこちらまで",
