@@ -48,6 +48,21 @@ int clipped(std::int64_t v, int size) {
     return static_cast<int>(std::clamp<std::int64_t>(v, 0, size));
 }
 
+// The parts of the runs that lie outside the box (0, 0)..(width, height).
+std::vector<Stencil::Run> runsOutside(const std::vector<Stencil::Run>& runs, int width,
+                                      int height) {
+    std::vector<Stencil::Run> outside;
+    for (const Stencil::Run& run : runs) {
+        if (run.dy < 0 || run.dy >= height) {
+            outside.push_back(run);
+            continue;
+        }
+        if (run.dx1 < 0) outside.push_back({run.dy, run.dx1, std::min(run.dx2, 0)});
+        if (run.dx2 > width) outside.push_back({run.dy, std::max(run.dx1, width), run.dx2});
+    }
+    return outside;
+}
+
 }  // namespace
 
 QImageCanvas::QImageCanvas() : image_(kSize, kSize, QImage::Format_RGB32) {
@@ -216,9 +231,45 @@ void QImageCanvas::textOut(int x, int y, std::string_view text) {
     if (!shape.traced) {
         shape.stencil = textStencil(font.font, QString::fromUtf8(text.data(), text.size()),
                                     shape.width, font.ascent, height);
+        shape.overhang = runsOutside(shape.stencil.ink, shape.width, height);
         shape.traced = true;
     }
-    fillBox(x, y, clipped(std::int64_t{x} + shape.width, kSize),
-            clipped(std::int64_t{y} + height, kSize), toRgb(brush_));
-    stamp(shape.stencil.ink, x, y, toRgb(font_colour_));
+    const QRgb background = toRgb(brush_);
+    const QRgb ink = toRgb(font_colour_);
+    const bool boxInside = x >= 0 && y >= 0 && std::int64_t{x} + shape.width <= kSize &&
+                           std::int64_t{y} + height <= kSize;
+    if (!boxInside || shape.width == 0) {
+        fillBox(x, y, clipped(std::int64_t{x} + shape.width, kSize),
+                clipped(std::int64_t{y} + height, kSize), background);
+        stamp(shape.stencil.ink, x, y, ink);
+        return;
+    }
+    // Labels are drawn every tick in the same few colours: copy the finished box row by row.
+    const ComposedText& box = composedText(shape, height, background, ink);
+    QRgb* row = pixels() + static_cast<std::ptrdiff_t>(y) * stride_ + x;
+    const QRgb* from = box.pixels.data();
+    for (int r = 0; r < height; ++r, row += stride_, from += shape.width) {
+        std::copy(from, from + shape.width, row);
+    }
+    stamp(shape.overhang, x, y, ink);
+}
+
+const QImageCanvas::ComposedText& QImageCanvas::composedText(TextShape& shape, int height,
+                                                             QRgb background, QRgb ink) {
+    for (const ComposedText& box : shape.composed) {
+        if (box.background == background && box.ink == ink) return box;
+    }
+    constexpr std::size_t kColourPairs = 8;
+    if (shape.composed.size() >= kColourPairs) shape.composed.erase(shape.composed.begin());
+    ComposedText box{background, ink,
+                     std::vector<QRgb>(static_cast<std::size_t>(shape.width) * height, background)};
+    for (const Stencil::Run& run : shape.stencil.ink) {
+        if (run.dy < 0 || run.dy >= height) continue;
+        const int left = std::clamp(run.dx1, 0, shape.width);
+        const int right = std::clamp(run.dx2, 0, shape.width);
+        QRgb* line = box.pixels.data() + static_cast<std::ptrdiff_t>(run.dy) * shape.width;
+        std::fill(line + left, line + std::max(left, right), ink);
+    }
+    shape.composed.push_back(std::move(box));
+    return shape.composed.back();
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/stencil.h"
@@ -52,10 +53,18 @@ class QImageCanvas : public Canvas {
         bool italic;
         auto operator<=>(const FontKey&) const = default;
     };
+    // The text box in one pair of colours, ready to copy row by row.
+    struct ComposedText {
+        QRgb background;
+        QRgb ink;
+        std::vector<QRgb> pixels;  // width x height
+    };
     struct TextShape {
         int width = 0;
         bool traced = false;  // the stencil is made when the text is first drawn
         Stencil stencil;
+        std::vector<Stencil::Run> overhang;  // ink outside the text box (italic slant)
+        std::vector<ComposedText> composed;  // the colour pairs drawn lately, newest last
     };
     struct CachedFont {
         QFont font;
@@ -73,6 +82,7 @@ class QImageCanvas : public Canvas {
     QRgb* pixels();
     void fillBox(int x1, int y1, int x2, int y2, QRgb colour);  // right and bottom left out
     void stamp(const std::vector<Stencil::Run>& runs, int x, int y, QRgb colour);
+    const ComposedText& composedText(TextShape& shape, int height, QRgb background, QRgb ink);
 
     QImage image_;
     mutable QRgb* pixels_ = nullptr;  // image_'s own, unshared pixels, once written

@@ -290,3 +290,46 @@ TEST_F(QImageCanvasTest, ACopyOfThePictureDoesNotChangeWithLaterDrawing) {
 }
 
 }  // namespace
+
+// Labels are drawn every tick in a few colour pairs; each pair must show the same glyphs in its
+// own colours, also after more pairs than the canvas keeps ready, and also when the text box
+// hangs over the picture's edge.
+TEST_F(QImageCanvasTest, TextKeepsItsGlyphsInEveryColourPairAndAtTheEdge) {
+    canvas.setFontSize(9);
+    canvas.setFontStyle({.bold = true, .italic = true});
+    const int width = canvas.textWidth(" EX+");
+    auto pattern = [&](int x, int y, Colour ink, int columns) {
+        std::vector<bool> glyphs;
+        for (int dy = 0; dy < 12; ++dy)
+            for (int dx = 0; dx < columns; ++dx) glyphs.push_back(at(x + dx, y + dy) == ink);
+        return glyphs;
+    };
+    canvas.setBrushColour(kBlue);
+    canvas.setFontColour(colours::white);
+    canvas.textOut(20, 20, " EX+");
+    const auto first = pattern(20, 20, colours::white, width);
+    ASSERT_GT(std::count(first.begin(), first.end(), true), 0);
+
+    for (int round = 0; round < 2; ++round) {
+        for (int pair = 0; pair < 10; ++pair) {
+            const Colour ink = rgb(200, 10 * pair, 7 * round);
+            const Colour background = rgb(10 * pair, 100, 40 + round);
+            canvas.setBrushColour(background);
+            canvas.setFontColour(ink);
+            canvas.textOut(20, 100, " EX+");
+            EXPECT_EQ(pattern(20, 100, ink, width), first) << "pair " << pair << " round " << round;
+            EXPECT_EQ(at(20, 100 + 11) == ink || at(20, 100 + 11) == background, true);
+        }
+    }
+
+    // Over the right edge only the columns on the picture are drawn, glyphs as before.
+    canvas.setBrushColour(kBlue);
+    canvas.setFontColour(colours::white);
+    const int visible = QImageCanvas::kSize - 390;
+    canvas.textOut(390, 200, " EX+");
+    auto edge = pattern(390, 200, colours::white, visible);
+    std::vector<bool> expected;
+    for (int dy = 0; dy < 12; ++dy)
+        for (int dx = 0; dx < visible; ++dx) expected.push_back(first[dy * width + dx]);
+    EXPECT_EQ(edge, expected);
+}
