@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QWidget>
 #include <string_view>
 
 #include "platform/colour.h"
@@ -25,3 +26,8 @@ QFont gameFont(int pixel_size, bool bold, bool italic);
 
 // A caption as a label shows it: a carriage return breaks the line.
 QString captionText(std::string_view utf8);
+
+// A text box's background, text colour and font, set on the widget where they differ from what
+// it shows (or always, the first time).
+void mirrorTextLook(QWidget& widget, Colour colour, const Font& font, Colour shown_colour,
+                    const Font& shown_font, bool first);

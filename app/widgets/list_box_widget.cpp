@@ -1,7 +1,5 @@
 #include "app/widgets/list_box_widget.h"
 
-#include <QPalette>
-
 #include "app/qt_look.h"
 #include "app/widgets/fixed_height_delegate.h"
 
@@ -21,16 +19,7 @@ ListBoxWidget::ListBoxWidget(ListBox& model, int item_height, QWidget* parent)
 void ListBoxWidget::mirror() {
     const ListBox& m = model_;
     place_.apply(*this, m);
-    if (first_ || m.colour != shown_.colour || m.font.colour != shown_.font.colour) {
-        QPalette p = palette();
-        p.setColor(QPalette::Base, toQColor(m.colour));
-        p.setColor(QPalette::Text, toQColor(m.font.colour));
-        setPalette(p);
-    }
-    if (first_ || m.font.size != shown_.font.size || m.font.bold != shown_.font.bold ||
-        m.font.italic != shown_.font.italic) {
-        setFont(gameFont(m.font));
-    }
+    mirrorTextLook(*this, m.colour, m.font, shown_.colour, shown_.font, first_);
     if (first_ || m.items != shown_.items) {
         QSignalBlocker quiet(this);
         clear();
