@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
         FluidPlayer player;
         auto seed = std::chrono::system_clock::now().time_since_epoch().count();
         SeededRandom random(static_cast<std::uint32_t>(seed));
-        Game game(canvas, player, random, programFolder());
+        Game game(canvas, player, random, GameFiles(programFolder()));
         game.showResult = showResult;
 
         GameShell shell(

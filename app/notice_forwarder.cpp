@@ -15,10 +15,11 @@ NoticeForwarder::~NoticeForwarder() {
 
 MediaPlayer::Notice NoticeForwarder::notice() const {
     std::shared_ptr<Link> link = link_;
-    return [link](PlaybackResult result) {
+    return [link](PlaybackResult result, MediaPlayer::PlayTag tag) {
         std::lock_guard lock(link->mutex);
         if (link->target == nullptr) return;
         QMetaObject::invokeMethod(
-            link->target, [link, result] { link->deliver(result); }, Qt::QueuedConnection);
+            link->target, [link, result, tag] { link->deliver(result, tag); },
+            Qt::QueuedConnection);
     };
 }

@@ -11,7 +11,7 @@
 // thread, where `deliver` runs them. Once the forwarder is gone, a late notice goes nowhere.
 class NoticeForwarder {
   public:
-    using Deliver = std::function<void(PlaybackResult)>;
+    using Deliver = std::function<void(PlaybackResult, MediaPlayer::PlayTag)>;
 
     explicit NoticeForwarder(Deliver deliver);
     ~NoticeForwarder();

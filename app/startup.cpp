@@ -17,7 +17,7 @@ void startTitleMusic(Game& g) {
         g.form.music_b.caption = "MUSIC OFF";
     } else if (g.state.music_flag == "1") {
         g.form.music_b.caption = "MUSIC ON";
-        g.mid.setFileName(g.folder / "mid" / "proje2.mid");
+        g.mid.setFileName(g.files.content("mid/proje2.mid"));
         g.mid.open();
         g.mid.play();
     }
@@ -40,7 +40,8 @@ void FormCreate(Game& g) {
     readScoreRecord(g);
     moveTo(f.select_box2, 0, 160);
     moveTo(f.end_box, 0, 0);
-    f.cg_title.picture = std::make_shared<const Picture>(loadJpegFile(g.folder / "dat" / "a.jpg"));
+    f.cg_title.picture =
+        std::make_shared<const Picture>(loadJpegFile(g.files.content("dat/a.jpg")));
     moveTo(f.grade_box, 0, 0);
     moveTo(f.my_box, 0, 0);
     moveTo(f.m_box, 0, 0);

@@ -11,9 +11,13 @@ TimerDriver::TimerDriver(std::array<Slot, 4> timers, Fire fire) : fire_(std::mov
         connect(&r.timer, &QTimer::timeout, this, [this, &r] {
             if (r.slot.steady) {
                 onSteadyTimeout(r);
-            } else {
-                fire_(r.slot.handler);
+                return;
             }
+            if (r.catching_up) {
+                r.catching_up = false;
+                r.timer.setInterval(std::max(r.slot.model->interval, 1));
+            }
+            fire_(r.slot.handler);
         });
     }
 }
@@ -34,6 +38,13 @@ void TimerDriver::sync() {
 void TimerDriver::start(Running& r) {
     r.running = true;
     ++r.generation;
+    r.catching_up = false;
+    if (heldNow(r)) {
+        // Started while an error box waits: it runs from the moment the box closes.
+        r.timer.stop();
+        r.left_when_held = std::max(r.slot.model->interval, 1);
+        return;
+    }
     if (r.slot.steady) {
         r.schedule.start(clock_.nsecsElapsed(), TickSchedule::periodFor(r.slot.model->interval));
         armSteady(r);
@@ -45,7 +56,29 @@ void TimerDriver::start(Running& r) {
 void TimerDriver::stop(Running& r) {
     r.running = false;
     ++r.generation;
+    r.catching_up = false;
     r.timer.stop();
+}
+
+void TimerDriver::hold(bool held) {
+    const bool was_held = holds_ > 0;
+    holds_ = std::max(0, holds_ + (held ? 1 : -1));
+    if (was_held == (holds_ > 0)) return;
+    for (Running& r : timers_) {
+        if (!r.slot.holds_for_error || !r.running) continue;
+        ++r.generation;  // a tick loop under way stops here
+        if (holds_ > 0) {
+            r.left_when_held = std::max(r.timer.remainingTime(), 0);
+            r.timer.stop();
+        } else if (r.slot.steady) {
+            r.schedule.start(clock_.nsecsElapsed(),
+                             TickSchedule::periodFor(r.slot.model->interval));
+            armSteady(r);
+        } else {
+            r.catching_up = true;
+            r.timer.start(std::max(r.left_when_held, 0));
+        }
+    }
 }
 
 void TimerDriver::armSteady(Running& r) {
@@ -57,6 +90,7 @@ void TimerDriver::armSteady(Running& r) {
 // tick keeps its rate while an error box waits for the player; a tick run meanwhile counts as
 // run here too.
 void TimerDriver::onSteadyTimeout(Running& r) {
+    if (heldNow(r)) return;
     int generation = r.generation;
     armSteady(r);
     while (r.running && r.generation == generation && r.schedule.takeDue(clock_.nsecsElapsed())) {

@@ -22,13 +22,18 @@ class TimerDriver : public QObject {
     struct Slot {
         Timer* model;
         Handler handler;
-        bool steady;  // the game tick
+        bool steady;           // the game tick
+        bool holds_for_error;  // stands still while an error box waits for the player
     };
 
     // `fire` runs a handler through the dispatcher.
     TimerDriver(std::array<Slot, 4> timers, Fire fire);
 
     void sync();
+
+    // While held, the timers that hold for an error stand still; on release the game tick
+    // starts its schedule afresh and the others go on with the time they had left.
+    void hold(bool held);
 
   private:
     struct Running {
@@ -38,7 +43,11 @@ class TimerDriver : public QObject {
         int seen_starts = 0;
         int generation = 0;  // changes at every start and stop
         TickSchedule schedule;
+        int left_when_held = -1;   // ms to the next firing when the hold began
+        bool catching_up = false;  // fired once after a hold, then back to its interval
     };
+
+    bool heldNow(const Running& r) const { return holds_ > 0 && r.slot.holds_for_error; }
 
     void start(Running& r);
     void stop(Running& r);
@@ -48,4 +57,5 @@ class TimerDriver : public QObject {
     std::array<Running, 4> timers_;
     Fire fire_;
     QElapsedTimer clock_;
+    int holds_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "courses/course_table.h"
 #include "courses/selection.h"
 #include "engine/game.h"
+#include "platform/error.h"
 #include "platform/integer.h"
 #include "records/score_record.h"
 
@@ -67,8 +68,16 @@ void Button5Click(Game& g) {
     f.start.enabled = false;
     g.state.stage_title.clear();
     g.state.stage_author.clear();
-    saveRecords(g);
+    // A save that fails does not keep the player from the selection: the records stay in
+    // memory for the next save, and the error reaches the player once the screen is back.
+    std::string failure;
+    try {
+        saveRecords(g);
+    } catch (const GameError& e) {
+        failure = e.what();
+    }
     refreshSelection(g);
     // The screen comes back on the page the course was chosen from.
     f.select_box.visible = true;
+    if (!failure.empty()) throw GameError(failure);
 }

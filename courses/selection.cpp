@@ -11,14 +11,15 @@ namespace {
 
 // Opens and plays mid/proje<track>.mid; a track that cannot be opened stops the caller there.
 void playCourseTrack(Game& g, int track) {
-    g.mid.setFileName(g.folder / "mid" / ("proje" + decimal(track) + ".mid"));
+    g.mid.setFileName(g.files.content("mid/proje" + decimal(track) + ".mid"));
     g.mid.open();
     g.mid.play();
 }
 
 void showTitlePicture(Game& g, const char* file) {
     // Load first, so that a picture that cannot be read changes nothing on the screen.
-    auto picture = std::make_shared<const Picture>(loadJpegFile(g.folder / "dat" / file));
+    auto picture =
+        std::make_shared<const Picture>(loadJpegFile(g.files.content(std::string("dat/") + file)));
     g.form.cg_title.picture = std::move(picture);
 }
 

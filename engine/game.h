@@ -6,15 +6,15 @@
 #include "engine/form.h"
 #include "engine/game_state.h"
 #include "platform/canvas.h"
+#include "platform/game_files.h"
 #include "platform/media_player.h"
 #include "platform/random_source.h"
 
 // The one shared game: its state, the window's controls as data, and the services the handlers
 // draw, play and draw numbers with. Handlers take it by reference and know nothing of Qt.
 struct Game {
-    Game(Canvas& canvas, MediaPlayer& player, RandomSource& randomSource,
-         std::filesystem::path programFolder)
-        : cg(canvas), mid(player), random(randomSource), folder(std::move(programFolder)) {}
+    Game(Canvas& canvas, MediaPlayer& player, RandomSource& randomSource, GameFiles gameFiles)
+        : cg(canvas), mid(player), random(randomSource), files(std::move(gameFiles)) {}
 
     GameState state;
     Form form;
@@ -22,7 +22,7 @@ struct Game {
     Canvas& cg;
     MediaPlayer& mid;
     RandomSource& random;
-    std::filesystem::path folder;
+    GameFiles files;
 
     // Fills and shows the result panel at the end of a course. The courses set it; a game
     // without them (the stage simulator) counts the calls instead.

@@ -18,8 +18,12 @@ constexpr int GRID_ROWS = 100;
 // every other cell is margin: real storage, never drawn, never counted for the stage clear.
 using Grid = std::array<std::array<std::int32_t, GRID_ROWS>, GRID_COLUMNS>;
 
-constexpr bool inGrid(int c, int r) { return c >= 0 && c < GRID_COLUMNS && r >= 0 && r < GRID_ROWS; }
-constexpr bool isPlayCell(int c, int r) { return c >= 1 && c <= 10 && r >= 1 && r <= 20; }
+constexpr bool inGrid(int c, int r) {
+    return c >= 0 && c < GRID_COLUMNS && r >= 0 && r < GRID_ROWS;
+}
+constexpr bool isPlayCell(int c, int r) {
+    return c >= 1 && c <= 10 && r >= 1 && r <= 20;
+}
 
 struct GameState {
     Grid block{};
@@ -63,9 +67,9 @@ struct GameState {
     bool all_broken = false;
     bool hide_banner = false;
 
-    // How far start-up read each record file: the leading lines of the progress file and the
-    // leading pairs of the score record that were read, -1 while the file was never loaded. A
-    // save replaces only what was read, so values that were never read never replace stored ones.
-    std::int32_t progress_lines_read = -1;
-    std::int32_t record_pairs_read = -1;
+    // Which stored values the game knows: read at start-up, or set by the player (初期化, the
+    // music switch). A save writes what it knows; a stored value it does not know it never
+    // lowers: it merges it with what play earned, or keeps the line as stored.
+    std::array<bool, 11> progress_known{};  // by line of dat/my.dat
+    std::array<bool, 18> record_known{};    // by slot of hi_score_of
 };

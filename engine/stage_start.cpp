@@ -10,27 +10,27 @@ namespace {
 
 constexpr int TITLE_LINE = 10000;
 constexpr int AUTHOR_LINE = 10001;
+constexpr int MAP_LINES = AUTHOR_LINE + 1;
 constexpr int MAP_COLUMNS = 11;  // columns 0..10, margin column 0 included
 constexpr int FIELD_FX_COLUMNS = 19;
 constexpr int FIELD_FX_ROWS = 29;
 
 }  // namespace
 
-std::filesystem::path mapPath(const std::filesystem::path& folder, std::int32_t course,
-                              std::int32_t stage) {
-    return folder / "dat" / ("map" + decimal(course) + "-" + decimal(stage) + ".dat");
+std::string mapName(std::int32_t course, std::int32_t stage) {
+    return "dat/map" + decimal(course) + "-" + decimal(stage) + ".dat";
 }
 
 void loadMap(Game& g, std::int32_t course, std::int32_t stage) {
     LineList& lines = g.form.list2;
-    lines.loadFromFile(mapPath(g.folder, course, stage));
+    lines.loadFromFile(g.files.content(mapName(course, stage)));
 
     // Cell by cell, so a bad line leaves the cells before it loaded and the rest as they were.
     GameState& s = g.state;
     for (int c = 0; c < MAP_COLUMNS; ++c) {
         for (int r = 0; r < GRID_ROWS; ++r) {
             s.block[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] =
-                lines.integerAt(GRID_ROWS * c + r);
+                lines.integerAt(GRID_ROWS * c + r, MAP_LINES);
         }
     }
     s.stage_title = sjisToUtf8(lines.line(TITLE_LINE));

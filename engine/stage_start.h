@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
+#include <string>
 
 struct Game;
 
-// dat/map<course>-<stage>.dat in the program's folder (course -12, stage 0: map-12-0.dat).
-std::filesystem::path mapPath(const std::filesystem::path& folder, std::int32_t course,
-                              std::int32_t stage);
+// The game name of a stage's map, dat/map<course>-<stage>.dat (course -12, stage 0:
+// dat/map-12-0.dat).
+std::string mapName(std::int32_t course, std::int32_t stage);
 
 // Reads the stage's map file into list2, then block columns 0..10, rows 0..99, then the title
 // and author lines as they stand. A failure leaves the cells read so far changed.

@@ -16,6 +16,8 @@ constexpr int CLOCK_BLOCK_FRAMES = 1024;
 // PipeWire answers as a PulseAudio server; ALSA is the last resort.
 constexpr std::array AUDIO_DRIVERS{"pulseaudio", "alsa"};
 
+constexpr const char* kNothingOpen = "no music file is open";
+
 }  // namespace
 
 FluidPlayer::FluidPlayer(AudioOutput output, std::vector<std::filesystem::path> soundFonts)
@@ -40,9 +42,9 @@ FluidPlayer::~FluidPlayer() {
     synth_.reset();
 }
 
-void FluidPlayer::setFileName(const std::filesystem::path& path) {
+void FluidPlayer::setFileName(const GameFile& file) {
     std::lock_guard lock(mutex_);
-    file_name_ = path;
+    file_name_ = file;
 }
 
 void FluidPlayer::open() {
@@ -51,19 +53,20 @@ void FluidPlayer::open() {
     if (renderer_) renderer_->stop();
     open_track_.reset();
     if (!sound_font_) throw GameError(sound_font_error_);
-    const auto path = file_name_;
+    const GameFile file = file_name_;
     // Reading a track takes well under a millisecond; the sound goes on meanwhile.
     lock.unlock();
-    auto track = std::make_shared<const MidiSequence>(loadMidiFile(path));
+    auto track = std::make_shared<const MidiSequence>(loadMidiFile(file));
     lock.lock();
     open_track_ = std::move(track);
 }
 
-void FluidPlayer::play() {
+MediaPlayer::PlayTag FluidPlayer::play() {
     std::lock_guard lock(mutex_);
-    if (!open_track_) throw GameError("No track is open");
+    if (!open_track_) throw GameError(kNothingOpen);
     endPlay(PlaybackResult::Superseded);
     play_running_ = true;
+    ++play_tag_;
     // Before the instrument is loaded the play waits; loading starts it.
     if (renderer_) {
         renderer_->start(open_track_);
@@ -71,11 +74,17 @@ void FluidPlayer::play() {
         clock_frames_ = 0;
     }
     wake_.notify_all();
+    return play_tag_;
+}
+
+MediaPlayer::PlayTag FluidPlayer::latestPlay() const {
+    std::lock_guard lock(mutex_);
+    return play_tag_;
 }
 
 void FluidPlayer::stop() {
     std::lock_guard lock(mutex_);
-    if (!open_track_) throw GameError("No track is open");
+    if (!open_track_) throw GameError(kNothingOpen);
     endPlay(PlaybackResult::Aborted);
     if (renderer_) renderer_->stop();
 }
@@ -88,7 +97,7 @@ void FluidPlayer::setNotice(Notice notice) {
 void FluidPlayer::endPlay(PlaybackResult result) {
     if (!play_running_) return;
     play_running_ = false;
-    notices_.push_back(result);
+    notices_.push_back({result, play_tag_});
     wake_.notify_all();
 }
 
@@ -103,8 +112,8 @@ void FluidPlayer::run() {
             notices_.clear();
             const auto notice = notice_;
             lock.unlock();
-            for (const auto result : pending) {
-                if (notice) notice(result);
+            for (const auto& [result, tag] : pending) {
+                if (notice) notice(result, tag);
             }
             lock.lock();
         } else if (!device_ && renderer_ && renderer_->playing()) {

@@ -40,9 +40,10 @@ class FluidPlayer : public MediaPlayer {
     FluidPlayer(const FluidPlayer&) = delete;
     FluidPlayer& operator=(const FluidPlayer&) = delete;
 
-    void setFileName(const std::filesystem::path& path) override;
+    void setFileName(const GameFile& file) override;
     void open() override;
-    void play() override;
+    PlayTag play() override;
+    PlayTag latestPlay() const override;
     void stop() override;
     void setNotice(Notice notice) override;
 
@@ -59,12 +60,13 @@ class FluidPlayer : public MediaPlayer {
     std::optional<std::filesystem::path> sound_font_;
     std::string sound_font_error_;
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_;
-    std::filesystem::path file_name_;
+    GameFile file_name_;
     std::shared_ptr<const MidiSequence> open_track_;
     bool play_running_ = false;  // a play whose notice is still to come
-    std::deque<PlaybackResult> notices_;
+    PlayTag play_tag_ = 0;       // the latest play's
+    std::deque<std::pair<PlaybackResult, PlayTag>> notices_;
     Notice notice_;
     std::unique_ptr<Synth> synth_;
     std::unique_ptr<TrackRenderer> renderer_;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/error.h"
+#include "platform/file_reading.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ class ByteReader {
     }
 
     [[noreturn]] void fail(std::string_view what) const {
-        throw GameError("Cannot play \"" + std::string(name_) + "\": " + std::string(what));
+        throw GameError(std::string(name_) +
+                        ": the music file cannot be played: " + std::string(what));
     }
 
   private:
@@ -160,10 +162,6 @@ MidiSequence parseMidi(std::string_view bytes, std::string_view name) {
     return sequence;
 }
 
-MidiSequence loadMidiFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw GameError("Cannot open \"" + path.string() + "\": the file is missing or unreadable");
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return parseMidi(bytes, path.string());
+MidiSequence loadMidiFile(const GameFile& file) {
+    return parseMidi(readFileBytes(file, FileKind::Music), file.name);
 }

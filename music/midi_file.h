@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/game_files.h"
+
 // One channel message of a Standard MIDI File, placed on the clock.
 struct MidiEvent {
     double seconds = 0;   // from the start of the track
@@ -22,5 +24,8 @@ struct MidiSequence {
 
 // Reads a Standard MIDI File (format 0 or 1, metrical time). A missing, empty, truncated or
 // otherwise broken file throws GameError naming the file and what was wrong.
-MidiSequence loadMidiFile(const std::filesystem::path& path);
+MidiSequence loadMidiFile(const GameFile& file);
+inline MidiSequence loadMidiFile(const std::filesystem::path& path) {
+    return loadMidiFile(GameFile::atPath(path));
+}
 MidiSequence parseMidi(std::string_view bytes, std::string_view name);

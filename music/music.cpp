@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/game.h"
+#include "records/progress_file.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ int randomTrack(std::int32_t n) {
 }  // namespace
 
 void playTrack(Game& g, int track) {
-    g.mid.setFileName(g.folder / "mid" / ("proje" + std::to_string(track) + ".mid"));
+    g.mid.setFileName(g.files.content("mid/proje" + std::to_string(track) + ".mid"));
     g.mid.open();
     g.mid.play();
 }
@@ -32,20 +33,25 @@ void music_bClick(Game& g) {
     if (g.form.music_b.caption == CAPTION_ON) {
         g.form.music_b.caption = CAPTION_OFF;
         g.state.music_flag = FLAG_OFF;
+        g.state.progress_known[kMusicSwitchLine] = true;  // the player's choice is saved
         g.mid.stop();
         return;
     }
     g.form.music_b.caption = CAPTION_ON;
     g.state.music_flag = FLAG_ON;
+    g.state.progress_known[kMusicSwitchLine] = true;
     // The number is drawn even when the title track is chosen, so the random sequence stays in
     // step whichever screen is showing.
     const std::int32_t n = g.random.next();
     playTrack(g, g.form.select_box.visible ? TITLE_TRACK : randomTrack(n));
 }
 
-void midNotify(Game& g, PlaybackResult result) {
+void midNotify(Game& g, PlaybackResult result, MediaPlayer::PlayTag play) {
     // A track cut off by stop or by another track never starts a new one.
     if (result != PlaybackResult::EndedNormally) return;
+    // A notice of an earlier play, delivered after the player chose another track, is late news:
+    // the track the player chose goes on.
+    if (play != g.mid.latestPlay()) return;
     if (g.state.music_flag != FLAG_ON) return;
     playTrack(g, randomTrack(g.random.next()));
 }

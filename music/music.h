@@ -8,7 +8,7 @@ struct Game;
 void playTrack(Game& g, int track);
 
 void music_bClick(Game& g);
-void midNotify(Game& g, PlaybackResult result);
+void midNotify(Game& g, PlaybackResult result, MediaPlayer::PlayTag play);
 void Button10Click(Game& g);  // the library's PLAY
 void m_bClick(Game& g);       // opens the music library
 void Button3Click(Game& g);   // closes it

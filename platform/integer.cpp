@@ -30,9 +30,11 @@ std::int32_t parseInteger(std::string_view text, std::string_view where) {
             return static_cast<std::int32_t>(value);
         }
     }
-    std::string message = "'" + std::string(text) + "' is not a valid integer value";
-    if (!where.empty()) message += " (" + std::string(where) + ")";
-    throw GameError(message);
+    const std::string quoted = "'" + std::string(text) + "'";
+    if (where.empty()) throw GameError(quoted + " is not a whole number");
+    throw GameError(std::string(where) + " is not a whole number: " + quoted);
 }
 
-std::string decimal(std::int32_t value) { return std::to_string(value); }
+std::string decimal(std::int32_t value) {
+    return std::to_string(value);
+}

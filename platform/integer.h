@@ -7,7 +7,7 @@
 // Decimal text to a 32-bit integer: an optional "-" then decimal digits (leading zeros allowed)
 // within the 32-bit range. Anything else (empty, "+", a space, "12a", out of range) throws
 // GameError; its message names the text and, when given, where it came from
-// (for example "line 12 of /game/dat/my.dat").
+// ("dat/my.dat: line 3 is not a whole number: 'abc'").
 std::int32_t parseInteger(std::string_view text, std::string_view where = {});
 
 // Plain decimal: a minus sign for negatives, no leading zeros, no grouping.

@@ -11,6 +11,7 @@
 #include <jpeglib.h>
 
 #include "platform/error.h"
+#include "platform/file_reading.h"
 #include "platform/picture.h"
 
 namespace {
@@ -110,19 +111,11 @@ Picture decodeJpeg(std::string_view bytes, std::string_view name) {
     }
     if (!decoded) {
         const std::string problem = decoder.problem ? decoder.problem : decoder.errors.message;
-        throw GameError("cannot read the picture " + std::string(name) + ": " + problem);
+        throw GameError(std::string(name) + ": the picture cannot be read: " + problem);
     }
     return picture;
 }
 
-Picture loadJpegFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw GameError("cannot open the picture " + path.string() + ": " + std::strerror(errno));
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        throw GameError("cannot read the picture " + path.string() + ": " + std::strerror(errno));
-    }
-    return decodeJpeg(bytes, path.string());
+Picture loadJpegFile(const GameFile& file) {
+    return decodeJpeg(readFileBytes(file, FileKind::Picture), file.name);
 }

@@ -1,19 +1,16 @@
 #include "platform/line_list.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-#include <unistd.h>
-
 #include "platform/error.h"
+#include "platform/file_reading.h"
 #include "platform/integer.h"
+#include "platform/safe_save.h"
 
 LineList LineList::fromBytes(std::string_view bytes) {
     LineList list;
-    if (auto nul = bytes.find('\0'); nul != std::string_view::npos) bytes = bytes.substr(0, nul);
+    if (auto nul = bytes.find('\0'); nul != std::string_view::npos) {
+        bytes = bytes.substr(0, nul);
+        list.cut_at_nul_ = true;
+    }
     std::size_t start = 0;
     std::size_t i = 0;
     while (i < bytes.size()) {
@@ -30,50 +27,37 @@ LineList LineList::fromBytes(std::string_view bytes) {
     return list;
 }
 
-void LineList::loadFromFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw GameError("Cannot open file \"" + path.string() + "\". " + std::strerror(errno));
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw GameError("Cannot read file \"" + path.string() + "\".");
-    LineList loaded = fromBytes(bytes);
+void LineList::loadFromFile(const GameFile& file) {
+    LineList loaded = fromBytes(readFileBytes(file));
     lines_ = std::move(loaded.lines_);
-    source_ = path;
+    cut_at_nul_ = loaded.cut_at_nul_;
+    name_ = file.name;
 }
 
-void LineList::saveToFile(const std::filesystem::path& path) const {
+void LineList::saveToFile(const GameFile& file) const {
     std::string bytes;
     for (const auto& line : lines_) {
         bytes += line;
         bytes += "\r\n";
     }
-    auto temporary = path;
-    temporary += ".tmp" + std::to_string(::getpid());
-    auto fail = [&](const std::string& why) {
-        std::remove(temporary.c_str());
-        throw GameError("Cannot write file \"" + path.string() + "\". " + why);
-    };
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out) fail(std::strerror(errno));
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    int saved_errno = errno;
-    written = std::fflush(out) == 0 && written;
-    if (written) written = ::fsync(::fileno(out)) == 0;
-    if (!written) saved_errno = errno;
-    if (std::fclose(out) != 0 && written) {
-        written = false;
-        saved_errno = errno;
-    }
-    if (!written) fail(std::strerror(saved_errno));
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) fail(std::strerror(errno));
+    saveFileSafely(file, bytes);
 }
 
+namespace {
+
+std::string fileEndsEarly(const std::string& name, int count, int needed) {
+    std::string where = name.empty() ? "the list" : name;
+    std::string message = count == 0
+                              ? where + ": the file is empty"
+                              : where + ": the file ends after line " + std::to_string(count);
+    return message + "; " + std::to_string(needed) + " lines are needed";
+}
+
+}  // namespace
+
 const std::string& LineList::line(int i) const {
-    if (i < 0 || i >= count()) {
-        throw GameError("List index out of bounds (" + std::to_string(i) + ")" +
-                        (source_.empty() ? std::string() : " in \"" + source_.string() + "\""));
-    }
+    if (i < 0) throw GameError(name_ + ": there is no line " + std::to_string(i + 1));
+    if (i >= count()) throw GameError(fileEndsEarly(name_, count(), i + 1));
     return lines_[static_cast<std::size_t>(i)];
 }
 
@@ -83,14 +67,23 @@ void LineList::replace(int i, std::string text) {
         return;
     }
     if (i < 0 || i > count()) {
-        throw GameError("List index out of bounds (" + std::to_string(i) + ")");
+        throw GameError("cannot write line " + std::to_string(i + 1) + " of a list of " +
+                        std::to_string(count()) + " lines");
     }
     lines_[static_cast<std::size_t>(i)] = std::move(text);
 }
 
-std::int32_t LineList::integerAt(int i) const {
+std::int32_t LineList::integerAt(int i, int linesNeeded) const {
+    if (i >= count()) throw GameError(fileEndsEarly(name_, count(), std::max(linesNeeded, i + 1)));
     const std::string& text = line(i);
-    std::string where = "line " + std::to_string(i);
-    if (!source_.empty()) where += " of \"" + source_.string() + "\"";
+    const std::string where =
+        (name_.empty() ? std::string() : name_ + ": ") + "line " + std::to_string(i + 1);
+    if (isBlankLine(text)) {
+        throw GameError(where + " is blank; a whole number is needed");
+    }
     return parseInteger(text, where);
+}
+
+bool isBlankLine(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
 }

@@ -6,14 +6,18 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/game_files.h"
+
 // A text file held as a list of lines, as the game's hidden list controls hold them.
 //
 // Reading: CR, LF or CR LF end a line; a NUL byte ends the text; a terminator at the very end
 // makes no extra line; an empty line between two terminators is a line. Every byte is kept as
 // read (the lines are Shift-JIS; nothing is converted or trimmed), so lines the game does not
 // touch are written back byte for byte.
+//
+// Messages name the file by its game name and count lines from 1, as an editor does.
 class LineList {
-public:
+  public:
     LineList() = default;
 
     // Splits raw bytes by the reading rules.
@@ -21,32 +25,40 @@ public:
 
     // Replaces the whole list with the file's lines. Throws GameError naming the file when it
     // cannot be read; the list is then unchanged.
-    void loadFromFile(const std::filesystem::path& path);
+    void loadFromFile(const GameFile& file);
+    void loadFromFile(const std::filesystem::path& path) { loadFromFile(GameFile::atPath(path)); }
 
-    // Writes every line followed by CR LF. The text goes to a temporary file in the same folder
-    // that is then renamed over the old one, so a crash or a full disk never leaves a
-    // half-written file. Throws GameError naming the file when it cannot be written.
-    void saveToFile(const std::filesystem::path& path) const;
+    // Writes every line followed by CR LF, safely (see safe_save.h). Throws GameError naming the
+    // file when it cannot be written; the file on disk is then as it was.
+    void saveToFile(const GameFile& file) const;
+    void saveToFile(const std::filesystem::path& path) const { saveToFile(GameFile::atPath(path)); }
 
     int count() const { return static_cast<int>(lines_.size()); }
 
-    // Line i, exactly as read. Throws GameError when i is not a line of the list.
+    // Line i (from 0), exactly as read. Throws GameError when the file has no such line.
     const std::string& line(int i) const;
 
     // Replaces line i; i equal to the count appends. Throws GameError for any other index.
     void replace(int i, std::string text);
 
-    // Line i as a 32-bit decimal integer. Throws GameError naming the file, the line number and
-    // the text when the line is missing or not an integer.
-    std::int32_t integerAt(int i) const;
+    // Line i (from 0) as a 32-bit decimal integer. Throws GameError naming the file and the line
+    // when the line is missing, blank or not a whole number; `linesNeeded` (when given) is how
+    // many lines the reader needs, for the message about a file that ends too soon.
+    std::int32_t integerAt(int i, int linesNeeded = 0) const;
 
-    // The file the list was last loaded from (empty for a list built in memory).
-    const std::filesystem::path& source() const { return source_; }
+    // The name of the file the list was last loaded from (empty for a list built in memory).
+    const std::string& name() const { return name_; }
+    // Whether the file held a NUL byte, after which nothing was read.
+    bool cutAtNul() const { return cut_at_nul_; }
 
     const std::vector<std::string>& lines() const { return lines_; }
     void clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<std::string> lines_;
-    std::filesystem::path source_;
+    std::string name_;
+    bool cut_at_nul_ = false;
 };
+
+// Whether a line holds nothing a reader could take as a value: empty or blanks only.
+bool isBlankLine(std::string_view line);

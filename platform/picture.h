@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/game_files.h"
+
 // A decoded picture: 8-bit RGB rows, top row first.
 struct Picture {
     int width = 0;
@@ -15,5 +17,8 @@ struct Picture {
 
 // Decodes a JPEG file with libjpeg. A missing, unreadable or damaged file throws GameError with
 // a message naming the file and what was wrong; it never crashes.
-Picture loadJpegFile(const std::filesystem::path& path);
+Picture loadJpegFile(const GameFile& file);
+inline Picture loadJpegFile(const std::filesystem::path& path) {
+    return loadJpegFile(GameFile::atPath(path));
+}
 Picture decodeJpeg(std::string_view bytes, std::string_view name);

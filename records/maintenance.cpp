@@ -34,10 +34,10 @@ void Button4Click(Game& g) {
     s.hi_score_of.fill(0);
     s.my_data.fill(0);
     s.music_flag = "0";
-    // Every value the two files hold is now known, so the next save writes them in full even
-    // when start-up could not read the files.
-    s.progress_lines_read = kProgressFileLines;
-    s.record_pairs_read = kRecordPairs;
+    // The player has set every value the two files hold, so the next save writes them in full
+    // even where start-up could not read the files.
+    s.progress_known.fill(true);
+    s.record_known.fill(true);
 }
 
 void Button7Click(Game& g) {

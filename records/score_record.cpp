@@ -1,10 +1,13 @@
 #include "records/score_record.h"
 
+#include <algorithm>
+
 #include "courses/course_table.h"
 #include "engine/game.h"
+#include "platform/error.h"
 #include "platform/integer.h"
 #include "platform/text_codec.h"
-#include "records/progress_file.h"
+#include "records/stored_file.h"
 
 namespace {
 
@@ -21,58 +24,104 @@ int scoreLine(const Course& course) {
 std::int32_t& slotOf(GameState& s, const Course& course) {
     return s.hi_score_of[static_cast<std::size_t>(course.slot)];
 }
-
-// Rewrites lines 0..35 of my_list in ascending order, so a shorter list grows to 36 lines and
-// the lines after them stay as read. Pairs that start-up did not reach keep their lines.
-void writePairs(Game& g) {
-    GameState& s = g.state;
-    LineList& lines = g.form.my_list;
-    for (int order = 1; order <= kRecordPairs; ++order) {
-        const Course& course = *courseByRecordOrder(order);
-        const bool reached = order <= s.record_pairs_read;
-        auto write = [&](int i, std::string text) {
-            if (reached || i >= lines.count()) lines.replace(i, std::move(text));
-        };
-        const bool present = course.recorded_when(s);
-        write(headingLine(course), present ? utf8ToSjis(course.record_heading) : kAbsentLine);
-        write(scoreLine(course), present ? decimal(slotOf(s, course)) : kAbsentLine);
-    }
+bool known(const GameState& s, const Course& course) {
+    return s.record_known[static_cast<std::size_t>(course.slot)];
 }
+
+enum class PairWrite { FromMemory, Kept };
+
+PairWrite pairWrite(const GameState& s, const StoredFile& stored, const Course& course) {
+    if (known(s, course)) return PairWrite::FromMemory;
+    const StoredLine line = stored.at(scoreLine(course));
+    switch (line.kind) {
+        case StoredLine::Nothing:
+            return PairWrite::FromMemory;
+        // Learned before composing: a score that play beat is written where the pair is listed;
+        // otherwise the pair stays byte for byte as stored.
+        case StoredLine::Number:
+            return course.recorded_when(s) && s.hi_score_of[std::size_t(course.slot)] != line.number
+                       ? PairWrite::FromMemory
+                       : PairWrite::Kept;
+        // A score earned in this run replaces text the game could not read as one.
+        case StoredLine::Text:
+            return course.recorded_when(s) && s.hi_score_of[std::size_t(course.slot)] != 0
+                       ? PairWrite::FromMemory
+                       : PairWrite::Kept;
+    }
+    return PairWrite::Kept;
+}
+
+LineList composeScoreRecord(const Game& g, const StoredFile& stored);
 
 }  // namespace
 
-std::filesystem::path scoreRecordPath(const Game& g) {
-    return g.folder / "成績.txt";
+GameFile scoreRecordFile(const Game& g) {
+    return g.files.record("成績.txt");
 }
 
 void readScoreRecord(Game& g) {
     GameState& s = g.state;
     LineList& lines = g.form.my_list;
-    lines.loadFromFile(scoreRecordPath(g));
-    s.record_pairs_read = 0;
+    lines.loadFromFile(scoreRecordFile(g));
     // Only the pairs that the writer would have written are read; headings never are.
     for (int order = 1; order <= kRecordPairs; ++order) {
         const Course& course = *courseByRecordOrder(order);
-        if (course.recorded_when(s)) slotOf(s, course) = lines.integerAt(scoreLine(course));
-        s.record_pairs_read = order;
+        if (!course.recorded_when(s)) continue;
+        slotOf(s, course) = lines.integerAt(scoreLine(course), scoreLine(course) + 1);
+        s.record_known[static_cast<std::size_t>(course.slot)] = true;
     }
 }
 
-void saveRecords(Game& g) {
+void learnScores(Game& g, const StoredFile& stored) {
     GameState& s = g.state;
-    if (s.score > s.hi_score) s.hi_score = s.score;
-    if (const Course* course = courseByNumber(s.corse_no)) slotOf(s, *course) = s.hi_score;
-    if (s.record_pairs_read >= 0) {
-        writePairs(g);
-        g.form.my_list.saveToFile(scoreRecordPath(g));
+    for (const Course& course : kCourses) {
+        if (known(s, course)) continue;
+        const StoredLine line = stored.at(scoreLine(course));
+        if (line.kind == StoredLine::Number)
+            slotOf(s, course) = std::max(slotOf(s, course), line.number);
     }
-    writeProgress(g);
+}
+
+namespace {
+
+LineList composeScoreRecord(const Game& g, const StoredFile& stored) {
+    const GameState& s = g.state;
+    LineList lines = stored.lines.value_or(LineList{});
+    // Pairs in file order, lines ascending, so a shorter file grows to 36 lines; a kept pair
+    // always lies within the file, since a missing line holds nothing.
+    for (int order = 1; order <= kRecordPairs; ++order) {
+        const Course& course = *courseByRecordOrder(order);
+        if (pairWrite(s, stored, course) == PairWrite::Kept) continue;
+        const bool present = course.recorded_when(s);
+        lines.replace(headingLine(course),
+                      present ? utf8ToSjis(course.record_heading) : kAbsentLine);
+        lines.replace(scoreLine(course),
+                      present ? decimal(s.hi_score_of[std::size_t(course.slot)]) : kAbsentLine);
+    }
+    return lines;
+}
+
+}  // namespace
+
+void writeScoreRecord(Game& g, const StoredFile& stored) {
+    if (!stored.readable()) throw GameError(stored.error);
+    LineList lines = composeScoreRecord(g, stored);
+    keepDamagedCopy(stored);
+    lines.saveToFile(stored.file);
+    // Every listed pair written now holds what memory holds.
+    GameState& s = g.state;
+    for (const Course& course : kCourses) {
+        if (pairWrite(s, stored, course) == PairWrite::FromMemory && course.recorded_when(s)) {
+            s.record_known[static_cast<std::size_t>(course.slot)] = true;
+        }
+    }
+    g.form.my_list = std::move(lines);
 }
 
 void grade_bClick(Game& g) {
     // Read afresh from the disk: the panel shows the file as the last save left it.
     LineList file;
-    file.loadFromFile(scoreRecordPath(g));
+    file.loadFromFile(scoreRecordFile(g));
     std::vector<std::string> shown;
     shown.reserve(file.lines().size());
     for (const std::string& line : file.lines()) shown.push_back(sjisToUtf8(line));

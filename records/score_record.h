@@ -1,22 +1,36 @@
 #pragma once
 
-#include <filesystem>
+#include "platform/game_files.h"
+#include "platform/line_list.h"
 
 struct Game;
+struct StoredFile;
 
 // 成績.txt: eighteen heading and high-score pairs.
 constexpr int kRecordPairs = 18;
+constexpr int kRecordLines = 2 * kRecordPairs;
 
-std::filesystem::path scoreRecordPath(const Game& g);
+GameFile scoreRecordFile(const Game& g);
 
 // Loads my_list, then hi_score_of from the pairs that the progress says are present. A number
-// line that is missing or not an integer stops the reading there; the slots before it stay
-// read, and record_pairs_read says how many pairs were passed.
+// line that is missing or not an integer stops the reading there; the slots before it stay read
+// and known.
 void readScoreRecord(Game& g);
 
-// Raises and stores the current course's high score, writes 成績.txt, then dat/my.dat. A file
-// that was never loaded is left alone; of one read only part-way, the lines that were not read
-// keep what they hold, and only lines the file lacks are added.
+// Folds the high scores stored in the file that the game did not know into memory: the higher of
+// the stored score and the one play earned.
+void learnScores(Game& g, const StoredFile& stored);
+
+// Writes the file over what `stored` found. A pair is written from memory (its heading and score
+// when the progress lists it, two blank lines when not) wherever the game knows its score or the
+// file holds none; a pair whose stored score the game did not know keeps its lines when the
+// progress does not list it, so no stored score is ever blanked. Lines after the pairs stay.
+// my_list then holds the lines written. Throws GameError when the stored file could not be read
+// or the write fails.
+void writeScoreRecord(Game& g, const StoredFile& stored);
+
+// Raises and stores the current course's high score, then writes 成績.txt and dat/my.dat
+// (records/save_records.cpp).
 void saveRecords(Game& g);
 
 // The grade panel.

@@ -45,9 +45,10 @@ BENCHMARK(BM_Floor);
 
 class SilentPlayer : public MediaPlayer {
   public:
-    void setFileName(const std::filesystem::path&) override {}
+    void setFileName(const GameFile&) override {}
     void open() override {}
-    void play() override {}
+    PlayTag play() override { return 0; }
+    PlayTag latestPlay() const override { return 0; }
     void stop() override {}
     void setNotice(Notice) override {}
 };
@@ -98,7 +99,7 @@ void BM_Tick(benchmark::State& state) {
     QImageCanvas canvas;
     SilentPlayer player;
     SeededRandom random;
-    Game game(canvas, player, random, ".");
+    Game game(canvas, player, random, GameFiles("."));
     game.showResult = [](Game&) {};
     const GameState prepared = busyStage();
     for (auto _ : state) {

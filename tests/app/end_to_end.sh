@@ -5,8 +5,11 @@
 #  1. a player's folder: the window's size, Enter pressing DEBUG MODE ON, course 1, START and a
 #     launch on the field, then closing the window, after which both record files hold exactly
 #     the bytes a save writes;
-#  2. a folder without dat/my.dat: the error box, then the window at its design size, and no
-#     record replaced at close.
+#  2. a folder without dat/my.dat: the error box, then the window at its design size; the close
+#     writes a new player's progress and keeps the score record as it was;
+#  3. a progress file cut short after three lines beside a score record with a high score: the
+#     first start stops with an error box, the close fills in what held no value, and the second
+#     start succeeds with the high score kept.
 # Every wait polls for the state it needs with a generous bound; nothing assumes a speed.
 set -euo pipefail
 
@@ -168,7 +171,30 @@ wait_for "main window after the error" has_main_window
 window=$(main_window)
 has_size "$window" 798x519 || fail "client area $(client_size "$window"), not 798x519"
 close_and_wait "$window"
-[ ! -e "$work/game/dat/my.dat" ] || fail "a progress file was written that was never read"
-cmp "$work/game/成績.txt" "$work/record.before" || fail "成績.txt replaced although never read"
+crlf 0 0 0 0 0 0 0 0 0 0 0 >"$work/my.expected"
+cmp "$work/game/dat/my.dat" "$work/my.expected" || fail "no new player's dat/my.dat after closing"
+cmp "$work/game/成績.txt" "$work/record.before" || fail "成績.txt changed although it lost nothing"
+
+# 3. A progress file cut short: the first start stops, the close heals, the second start succeeds.
+copy_game
+crlf 2 0 0 >"$work/game/dat/my.dat"
+{ first_course_heading; crlf 500; spaces 34; } >"$work/game/成績.txt"
+start_game
+wait_for "error box" has_error_box
+box=$(error_box)
+xdotool windowfocus "$box"
+xdotool key Return
+wait_for "error box to close" no_error_box
+wait_for "main window after the error" has_main_window
+close_and_wait "$(main_window)"
+start_game
+wait_for "main window" has_main_window
+window=$(main_window)
+wait_for "the window at its play size" has_size "$window" 546x421
+has_error_box && fail "the second start-up failed"
+close_and_wait "$window"
+grep -q $'^500\r$' "$work/game/成績.txt" || fail "the high score of course 1 was lost"
+crlf 2 0 0 0 0 0 0 0 0 0 0 >"$work/my.expected"
+cmp "$work/game/dat/my.dat" "$work/my.expected" || fail "dat/my.dat not healed"
 
 echo "end to end: all passed"

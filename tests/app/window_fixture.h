@@ -29,7 +29,7 @@ struct WindowFixture {
     QImageCanvas canvas;
     RecordingPlayer player;
     ScriptedRandom random;
-    Game game{canvas, player, random, folder.path()};
+    Game game{canvas, player, random, GameFiles(folder.path())};
     std::vector<std::string> errors;
     GameShell shell{game, canvas, [this](const std::string& m) { errors.push_back(m); }, nullptr,
                     nullptr};

@@ -156,20 +156,32 @@ TEST_F(ResultOk, SavesRefreshesAndReturnsToThePageItCameFrom) {
     EXPECT_TRUE(f.select_box2.visible);
 }
 
-TEST_F(ResultOk, AFailedSaveLeavesTheSelectionScreenHidden) {
-    // A folder in the record's place cannot be replaced by a file.
+// A save that fails (here a folder stands where the record should be) must not leave the player
+// on a black field with nothing to click: the selection comes back, the records wait in memory.
+TEST_F(ResultOk, AFailedSaveStillBringsTheSelectionBackAndKeepsTheRecordsForTheNextSave) {
     std::filesystem::remove(t.folder.path() / "成績.txt");
     std::filesystem::create_directory(t.folder.path() / "成績.txt");
 
-    EXPECT_THROW(Button5Click(t.game), GameError);
+    try {
+        Button5Click(t.game);
+        FAIL() << "the failed save is reported";
+    } catch (const GameError& e) {
+        EXPECT_EQ(std::string(e.what()), "成績.txt: this is a folder where a file should be");
+    }
     const Form& f = t.form();
     EXPECT_FALSE(f.Timer1.enabled);
     EXPECT_FALSE(f.end_box.visible);
     EXPECT_FALSE(f.start.enabled);
-    EXPECT_EQ(t.state().stage_title, "");
-    EXPECT_EQ(f.my_clear_l.caption, "a");
-    EXPECT_FALSE(f.c2_b.visible);
-    EXPECT_FALSE(f.select_box.visible);
+    EXPECT_EQ(f.my_clear_l.caption, "1面までクリアしている");
+    EXPECT_TRUE(f.c2_b.visible);
+    EXPECT_TRUE(f.select_box.visible);
+    EXPECT_EQ(t.state().hi_score_of[1], 700);
+
+    std::filesystem::remove(t.folder.path() / "成績.txt");
+    saveRecords(t.game);  // the next save, at close
+    const LineList record = LineList::fromBytes(t.folder.read("成績.txt"));
+    ASSERT_EQ(record.count(), 36);
+    EXPECT_EQ(record.line(3), "700");
 }
 
 }  // namespace

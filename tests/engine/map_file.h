@@ -36,6 +36,6 @@ struct MapFile {
         return out;
     }
     void writeTo(const TempFolder& folder, std::int32_t course, std::int32_t stage) const {
-        folder.write(mapPath({}, course, stage), bytes());
+        folder.write(mapName(course, stage), bytes());
     }
 };

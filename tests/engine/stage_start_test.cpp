@@ -17,7 +17,7 @@ class MapPathTest : public ::testing::TestWithParam<MapName> {};
 
 TEST_P(MapPathTest, NamesTheFileInTheDatFolder) {
     const auto& p = GetParam();
-    EXPECT_EQ(mapPath("/game", p.course, p.stage), std::filesystem::path("/game/dat") / p.file);
+    EXPECT_EQ(mapName(p.course, p.stage), std::string("dat/") + p.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Courses, MapPathTest,
@@ -149,10 +149,7 @@ TEST(StartFailure, NamesTheFileAndLineInTheMessage) {
         startClick(t.game);
         FAIL() << "no error";
     } catch (const GameError& e) {
-        const std::string message = e.what();
-        EXPECT_NE(message.find("x9"), std::string::npos) << message;
-        EXPECT_NE(message.find("205"), std::string::npos) << message;
-        EXPECT_NE(message.find("map-2-0.dat"), std::string::npos) << message;
+        EXPECT_EQ(std::string(e.what()), "dat/map-2-0.dat: line 206 is not a whole number: 'x9'");
     }
 }
 

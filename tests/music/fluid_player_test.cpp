@@ -23,9 +23,10 @@ constexpr auto NOTICE_BOUND = 60s;
 class Notices {
   public:
     MediaPlayer::Notice sink() {
-        return [this](PlaybackResult r) {
+        return [this](PlaybackResult r, MediaPlayer::PlayTag tag) {
             std::lock_guard lock(mutex_);
             results_.push_back(r);
+            tags_.push_back(tag);
             arrived_.notify_all();
         };
     }
@@ -36,10 +37,17 @@ class Notices {
         return results_;
     }
 
+    // The play each notice came from, in order.
+    std::vector<MediaPlayer::PlayTag> tags() {
+        std::lock_guard lock(mutex_);
+        return tags_;
+    }
+
   private:
     std::mutex mutex_;
     std::condition_variable arrived_;
     Results results_;
+    std::vector<MediaPlayer::PlayTag> tags_;
 };
 
 class FluidPlayerTest : public ::testing::Test {
@@ -50,7 +58,7 @@ class FluidPlayerTest : public ::testing::Test {
         player.setNotice(notices.sink());
     }
     void openAndPlay(const char* name) {
-        player.setFileName(folder.path() / "mid" / name);
+        player.setFileName(GameFile::atPath(folder.path() / "mid" / name));
         player.open();
         player.play();
     }
@@ -75,7 +83,7 @@ TEST(FluidPlayerDevice, WithOrWithoutADeviceTheTrackTakesItsRealLength) {
     Notices notices;
     FluidPlayer player(AudioOutput::Device);  // falls back to the clock on a machine without one
     player.setNotice(notices.sink());
-    player.setFileName(folder.path() / "short.mid");
+    player.setFileName(GameFile::atPath(folder.path() / "short.mid"));
     const auto start = std::chrono::steady_clock::now();
     player.open();
     player.play();
@@ -85,9 +93,13 @@ TEST(FluidPlayerDevice, WithOrWithoutADeviceTheTrackTakesItsRealLength) {
 
 TEST_F(FluidPlayerTest, OpeningAnotherTrackSupersedesThePlayingOne) {
     openAndPlay("long.mid");
+    const MediaPlayer::PlayTag first = player.latestPlay();
     openAndPlay("short.mid");
     EXPECT_EQ(notices.waitFor(2),
               (Results{PlaybackResult::Superseded, PlaybackResult::EndedNormally}));
+    // Each notice names its own play, so the game can tell a late one from the current one.
+    EXPECT_EQ(notices.tags(), (std::vector<MediaPlayer::PlayTag>{first, player.latestPlay()}));
+    EXPECT_NE(first, player.latestPlay());
 }
 
 TEST_F(FluidPlayerTest, PlayingAgainSupersedesThePlayInProgress) {
@@ -133,7 +145,7 @@ TEST_P(FluidPlayerBadFiles, FailToOpenClosingThePlayingTrackAndThePlayerGoesOn) 
     if (c.write) folder.write("mid/bad.mid", c.bytes);
     openAndPlay("long.mid");
 
-    player.setFileName(folder.path() / "mid" / "bad.mid");
+    player.setFileName(GameFile::atPath(folder.path() / "mid" / "bad.mid"));
     try {
         player.open();
         FAIL() << c.what << " opened";
@@ -159,7 +171,7 @@ TEST(FluidPlayerSoundFont, NoSoundFontIsAnErrorThatSaysWhatToInstall) {
     TempFolder folder;
     folder.write("mid/short.mid", midi_bytes::oneNote(0.5));
     FluidPlayer player(AudioOutput::Silent, {folder.path() / "none.sf2"});
-    player.setFileName(folder.path() / "mid" / "short.mid");
+    player.setFileName(GameFile::atPath(folder.path() / "mid" / "short.mid"));
     try {
         player.open();
         FAIL();
@@ -175,7 +187,7 @@ TEST(FluidPlayerSoundFont, AnUnloadableSoundFontFailsThePlay) {
     Notices notices;
     FluidPlayer player(AudioOutput::Silent, {folder.path() / "broken.sf2"});
     player.setNotice(notices.sink());
-    player.setFileName(folder.path() / "mid" / "short.mid");
+    player.setFileName(GameFile::atPath(folder.path() / "mid" / "short.mid"));
     // Loading runs in the background: the play either fails there, or the next open reports it.
     try {
         player.open();
@@ -193,7 +205,7 @@ TEST(FluidPlayerLifetime, DestroyingAPlayingPlayerReturnsWithoutANotice) {
     {
         FluidPlayer player(AudioOutput::Silent);
         player.setNotice(notices.sink());
-        player.setFileName(folder.path() / "long.mid");
+        player.setFileName(GameFile::atPath(folder.path() / "long.mid"));
         player.open();
         player.play();
     }

@@ -110,7 +110,7 @@ TEST_P(MusicNotice, OnlyANaturalEndWithMusicOnStartsARandomTrack) {
     t.form().music_b.caption = "MUSIC ON";
     if (c.starts_a_track) t.script({38});  // any other draw would fail the test
 
-    midNotify(t.game, c.result);
+    midNotify(t.game, c.result, t.player.latestPlay());
 
     EXPECT_EQ(t.player.log, c.starts_a_track ? plays(38 % 13 + 1) : Log{});
     EXPECT_EQ(t.state().music_flag, c.flag);
@@ -159,7 +159,7 @@ TEST_F(MusicLogic, LibraryTrackWithMusicOffIsFollowedBySilence) {
     t.form().m_list.item_index = 12;
 
     Button10Click(t.game);
-    midNotify(t.game, PlaybackResult::EndedNormally);
+    midNotify(t.game, PlaybackResult::EndedNormally, t.player.latestPlay());
 
     EXPECT_EQ(t.player.log, plays(13));
     EXPECT_EQ(t.form().music_b.caption, "MUSIC OFF");
@@ -170,12 +170,35 @@ TEST_F(MusicLogic, MusicNeverStopsWhileOn) {
     t.form().music_b.caption = "MUSIC ON";
     t.script({12, 13});
 
-    midNotify(t.game, PlaybackResult::EndedNormally);
-    midNotify(t.game, PlaybackResult::EndedNormally);
+    midNotify(t.game, PlaybackResult::EndedNormally, t.player.latestPlay());
+    midNotify(t.game, PlaybackResult::EndedNormally, t.player.latestPlay());
 
     Log expected = plays(13);
     for (auto& line : plays(1)) expected.push_back(line);
     EXPECT_EQ(t.player.log, expected);
+}
+
+// A track that ends as the player picks another: its notice arrives after the new play started
+// and must not replace the player's choice.
+TEST_F(MusicLogic, ALateNoticeOfAnEarlierPlayLeavesTheChosenTrackPlaying) {
+    t.state().music_flag = "1";
+    t.form().music_b.caption = "MUSIC ON";
+    t.form().m_list.item_index = 4;
+    Button10Click(t.game);
+    const MediaPlayer::PlayTag ended = t.player.latestPlay();
+    t.form().m_list.item_index = 12;
+    Button10Click(t.game);  // the player's choice, just after track 5 ended by itself
+
+    midNotify(t.game, PlaybackResult::EndedNormally, ended);  // no draw is scripted: none is made
+
+    Log expected = plays(5);
+    for (auto& line : plays(13)) expected.push_back(line);
+    EXPECT_EQ(t.player.log, expected);
+
+    t.script({7});
+    midNotify(t.game, PlaybackResult::EndedNormally, t.player.latestPlay());
+    for (auto& line : plays(7 % 13 + 1)) expected.push_back(line);
+    EXPECT_EQ(t.player.log, expected) << "the chosen track's own end still brings the next";
 }
 
 TEST_F(MusicLogic, LibraryPanelRunsTheLevelLineWhileOpen) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,27 +34,30 @@ using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, LineSplitting,
-    testing::Values(
-        SplitCase{"Empty", "", {}}, SplitCase{"NoFinalTerminator", "a\r\nb", {"a", "b"}},
-        SplitCase{"FinalTerminatorMakesNoLine", "a\r\nb\r\n", {"a", "b"}},
-        SplitCase{"TrailingEmptyLine", "a\r\n\r\n", {"a", ""}},
-        SplitCase{"EmptyLinesBetween", "\n\nx", {"", "", "x"}},
-        SplitCase{"LoneCr", "a\rb\rc", {"a", "b", "c"}},
-        SplitCase{"LfCrIsTwoTerminators", "a\n\rb", {"a", "", "b"}},
-        SplitCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
-        SplitCase{"NulEndsTheText", "a\r\nb\0c\r\nd"s, {"a", "b"}},
-        SplitCase{"NulFirst", "\0abc"s, {}},
-        SplitCase{"NoTrimming", " 5 \t\r\n", {" 5 \t"}},
-        // 表 is 0x95 0x5C in Shift-JIS: its second byte is a backslash and must stay.
-        SplitCase{"ShiftJisSecondByte5C", "\x95\x5C\x8E\xA6\r\n\x83\x5C", {"\x95\x5C\x8E\xA6", "\x83\x5C"}}),
+    testing::Values(SplitCase{"Empty", "", {}},
+                    SplitCase{"NoFinalTerminator", "a\r\nb", {"a", "b"}},
+                    SplitCase{"FinalTerminatorMakesNoLine", "a\r\nb\r\n", {"a", "b"}},
+                    SplitCase{"TrailingEmptyLine", "a\r\n\r\n", {"a", ""}},
+                    SplitCase{"EmptyLinesBetween", "\n\nx", {"", "", "x"}},
+                    SplitCase{"LoneCr", "a\rb\rc", {"a", "b", "c"}},
+                    SplitCase{"LfCrIsTwoTerminators", "a\n\rb", {"a", "", "b"}},
+                    SplitCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
+                    SplitCase{"NulEndsTheText", "a\r\nb\0c\r\nd"s, {"a", "b"}},
+                    SplitCase{"NulFirst", "\0abc"s, {}},
+                    SplitCase{"NoTrimming", " 5 \t\r\n", {" 5 \t"}},
+                    // 表 is 0x95 0x5C in Shift-JIS: its second byte is a backslash and must stay.
+                    SplitCase{"ShiftJisSecondByte5C",
+                              "\x95\x5C\x8E\xA6\r\n\x83\x5C",
+                              {"\x95\x5C\x8E\xA6", "\x83\x5C"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class LineFile : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("line_list_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            fs::temp_directory_path() /
+            ("line_list_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -117,23 +122,29 @@ TEST_F(LineFile, IntegerErrorNamesFileAndLine) {
     LineList list;
     list.loadFromFile(dir_ / "my.dat");
     EXPECT_EQ(list.integerAt(0), 0);
-    try {
-        list.integerAt(1);
-        FAIL() << "no error";
-    } catch (const GameError& e) {
-        std::string message = e.what();
-        EXPECT_NE(message.find("line 1"), std::string::npos) << message;
-        EXPECT_NE(message.find("my.dat"), std::string::npos) << message;
-        EXPECT_NE(message.find("'1x'"), std::string::npos) << message;
+    const std::string name = (dir_ / "my.dat").string();
+    // Lines are counted from 1, as an editor counts them.
+    for (auto [line, needed, expected] :
+         {std::tuple{1, 0, name + ": line 2 is not a whole number: '1x'"},
+          std::tuple{2, 0, name + ": the file ends after line 2; 3 lines are needed"},
+          std::tuple{2, 11, name + ": the file ends after line 2; 11 lines are needed"}}) {
+        try {
+            list.integerAt(line, needed);
+            ADD_FAILURE() << "no error for line " << line;
+        } catch (const GameError& e) {
+            EXPECT_EQ(std::string(e.what()), expected);
+        }
     }
-    EXPECT_THROW(list.integerAt(2), GameError);
 }
 
 TEST_F(LineFile, FailedWriteLeavesTheOldFileWhole) {
     if (::geteuid() == 0) {
-        // root ignores folder permissions; a missing folder still makes the write fail.
+        // root ignores folder permissions; a file where the folder should be still makes the
+        // write fail.
+        write(dir_ / "plain", "old\r\n");
         auto list = LineList::fromBytes("new");
-        EXPECT_THROW(list.saveToFile(dir_ / "no_such_folder" / "my.dat"), GameError);
+        EXPECT_THROW(list.saveToFile(dir_ / "plain" / "my.dat"), GameError);
+        EXPECT_EQ(read(dir_ / "plain"), "old\r\n");
         return;
     }
     write(dir_ / "my.dat", "old\r\n");

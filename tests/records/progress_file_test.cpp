@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -92,14 +93,14 @@ TEST(WriteProgress, AFailedWriteLeavesTheOldFileWhole) {
 }
 
 // A file that cannot be read to its end stops the reading at the bad line. The values before it
-// stay read; a later save rewrites only those, keeps the rest as the file holds it and adds only
-// what the file lacks, with the music off. A file that was never loaded is not written at all.
+// stay read; a later save writes those, fills the lines that hold no value (a missing file holds
+// none), and keeps a line whose text it could not read.
 struct BrokenCase {
     const char* name;
     std::string file;  // empty: no file
     Progress readBeforeTheStop;
-    int linesRead;
-    std::string afterSave;  // after my_data[0] became 9 in memory; empty: no file
+    int linesKnown;
+    std::string afterSave;  // after my_data[0] became 9 in memory
 };
 
 class BrokenProgress : public ::testing::TestWithParam<BrokenCase> {};
@@ -111,46 +112,39 @@ TEST_P(BrokenProgress, KeepsWhatWasReadAndNeverOverwritesWhatWasNot) {
     EXPECT_THROW(readProgress(t.game), GameError);
     EXPECT_EQ(t.state().my_data, c.readBeforeTheStop);
     EXPECT_EQ(t.state().music_flag, "");
-    EXPECT_EQ(t.state().progress_lines_read, c.linesRead);
+    EXPECT_EQ(std::count(t.state().progress_known.begin(), t.state().progress_known.end(), true),
+              c.linesKnown);
 
     t.state().my_data[0] = 9;
     writeProgress(t.game);
-    if (c.afterSave.empty()) {
-        EXPECT_FALSE(std::filesystem::exists(t.folder.path() / "dat" / "my.dat"));
-    } else {
-        EXPECT_EQ(t.folder.read("dat/my.dat"), c.afterSave);
-    }
+    EXPECT_EQ(t.folder.read("dat/my.dat"), c.afterSave);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenProgress,
-    ::testing::Values(
-        BrokenCase{"Missing", "", {}, -1, ""},
-        BrokenCase{"BlankFirstLine",
-                   "\r\n",
-                   {},
-                   0,
-                   crlfLines({"", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"})},
-        BrokenCase{"ShortOfTheSwitch",
-                   crlfLines({"3", "1", "0", "0", "0", "0", "0", "0", "0", "1"}),
-                   {3, 1, 0, 0, 0, 0, 0, 0, 0, 1},
-                   10,
-                   progressFile({9, 1, 0, 0, 0, 0, 0, 0, 0, 1}, "0")},
-        BrokenCase{"FiveLines",
-                   crlfLines({"3", "1", "0", "1", "0"}),
-                   {3, 1, 0, 1, 0},
-                   5,
-                   progressFile({9, 1, 0, 1, 0}, "0")},
-        BrokenCase{"BadLine",
-                   crlfLines({"2", "1", "0", "x1", "1", "1", "0", "0", "0", "0", "1"}),
-                   {2, 1, 0},
-                   3,
-                   crlfLines({"9", "1", "0", "x1", "1", "1", "0", "0", "0", "0", "1"})},
-        BrokenCase{"EmptySwitch",
-                   crlfLines({"8", "1", "1", "1", "1", "1", "1", "1", "1", "1", ""}),
-                   {8, 1, 1, 1, 1, 1, 1, 1, 1, 1},
-                   10,
-                   crlfLines({"9", "1", "1", "1", "1", "1", "1", "1", "1", "1", ""})}),
+    ::testing::Values(BrokenCase{"Missing", "", {}, 0, progressFile({9}, "0")},
+                      BrokenCase{"BlankFirstLine", "\r\n", {}, 0, progressFile({9}, "0")},
+                      BrokenCase{"ShortOfTheSwitch",
+                                 crlfLines({"3", "1", "0", "0", "0", "0", "0", "0", "0", "1"}),
+                                 {3, 1, 0, 0, 0, 0, 0, 0, 0, 1},
+                                 10,
+                                 progressFile({9, 1, 0, 0, 0, 0, 0, 0, 0, 1}, "0")},
+                      BrokenCase{"FiveLines",
+                                 crlfLines({"3", "1", "0", "1", "0"}),
+                                 {3, 1, 0, 1, 0},
+                                 5,
+                                 progressFile({9, 1, 0, 1, 0}, "0")},
+                      BrokenCase{
+                          "BadLine",
+                          crlfLines({"2", "1", "0", "x1", "1", "1", "0", "0", "0", "0", "1"}),
+                          {2, 1, 0},
+                          3,
+                          crlfLines({"9", "1", "0", "x1", "1", "1", "0", "0", "0", "0", "1"})},
+                      BrokenCase{"EmptySwitch",
+                                 crlfLines({"8", "1", "1", "1", "1", "1", "1", "1", "1", "1", ""}),
+                                 {8, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+                                 10,
+                                 progressFile({9, 1, 1, 1, 1, 1, 1, 1, 1, 1}, "0")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

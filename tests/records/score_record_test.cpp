@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -203,19 +204,20 @@ TEST(ReadScoreRecord, ReadsOnlyThePairsTheProgressSaysArePresent) {
     expected[2] = 33;
     expected[9] = 99;
     EXPECT_EQ(t.state().hi_score_of, expected);
-    EXPECT_EQ(t.state().record_pairs_read, 18);
+    for (int slot : {0, 1, 2, 9}) EXPECT_TRUE(t.state().record_known[slot]) << slot;
+    EXPECT_FALSE(t.state().record_known[3]) << "an absent pair is not read";
 }
 
 // A record that cannot be read to its end stops the reading at the bad line. A later save
-// rewrites the pairs that were passed, keeps the lines of the others as the file holds them and
-// adds only what the file lacks; a file that was never loaded is not written at all.
+// writes the pairs that were read, fills the pairs that hold no score (a missing file holds
+// none), and keeps a pair whose text it could not read as a score.
 struct BrokenRecordCase {
     const char* name;
     Progress progress;
     std::optional<std::string> file;
     std::array<std::int32_t, 18> readBeforeTheStop;
-    int pairsRead;
-    std::optional<std::string> afterSave;  // after a run of course 1 scored 77
+    int pairsKnown;
+    std::string afterSave;  // after a run of course 1 scored 77
 };
 
 std::string blanks(int lines) {
@@ -233,26 +235,29 @@ TEST_P(BrokenRecord, StopsAtTheBadLineAndASaveKeepsWhatWasNotRead) {
     if (c.file) t.folder.write("成績.txt", *c.file);
     EXPECT_THROW(readScoreRecord(t.game), GameError);
     EXPECT_EQ(t.state().hi_score_of, c.readBeforeTheStop);
-    EXPECT_EQ(t.state().record_pairs_read, c.pairsRead);
+    EXPECT_EQ(std::count(t.state().record_known.begin(), t.state().record_known.end(), true),
+              c.pairsKnown);
 
     t.state().corse_no = 1;
     t.state().score = 77;
     saveRecords(t.game);
-    if (c.afterSave) {
-        EXPECT_EQ(t.folder.read("成績.txt"), *c.afterSave);
-    } else {
-        EXPECT_FALSE(std::filesystem::exists(t.folder.path() / "成績.txt"));
-    }
+    EXPECT_EQ(t.folder.read("成績.txt"), c.afterSave);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenRecord,
     ::testing::Values(
-        BrokenRecordCase{"Missing", {}, std::nullopt, {}, -1, std::nullopt},
+        BrokenRecordCase{"Missing", {}, std::nullopt, {}, 0, firstCourseOnlyRecord(77)},
         BrokenRecordCase{"Empty", {}, "", {}, 0, firstCourseOnlyRecord(77)},
-        // More progress than the record was written with: the new pair is still blank.
+        // More progress than the record was written with: the new pair is filled in.
         BrokenRecordCase{
-            "BlankPresentPair", {1}, firstCourseOnlyRecord(40), {40}, 1, firstCourseOnlyRecord(77)},
+            "BlankPresentPair",
+            {1},
+            firstCourseOnlyRecord(40),
+            {40},
+            1,
+            crlfLines({kSjisSquare + "FIRST CORSE", "77", kSjisSquare + "BEST HITS CORSE", "0"}) +
+                blanks(32)},
         BrokenRecordCase{
             "CutShort",
             {3},
@@ -260,13 +265,13 @@ INSTANTIATE_TEST_SUITE_P(
             {1, 2, 3},
             3,
             crlfLines({kSjisSquare + "FIRST CORSE", "77", kSjisSquare + "BEST HITS CORSE", "2",
-                       kSjisSquare + "FANS CORSE", "3", "h", "0"}) +
+                       kSjisSquare + "FANS CORSE", "3", kSjisSquare + "STAR-DUST CORSE", "0"}) +
                 blanks(28)},
         BrokenRecordCase{"NotANumber",
                          {0, 0, 0, 0, 0, 0, 1},
                          crlfLines({"h", "5"}) + std::string(24, '\n') + "h\r\n1.5\r\n",
                          {5},
-                         13,
+                         1,
                          crlfLines({kSjisSquare + "FIRST CORSE", "77"}) + blanks(24) +
                              "h\r\n1.5\r\n" + blanks(8)}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -25,12 +25,13 @@ using HighScores = std::array<std::int32_t, 18>;
 const Progress kProgress = {2, 1, 0, 0, 0, 0, 0, 0, 0, 0};
 const HighScores kHighScores = {100, 200, 300, 0, 0, 0, 0, 0, 0, 900};
 
-std::string recordFile(const char* thirdCourseScore = "300") {
+std::string recordFile(const char* thirdCourseScore = "300", const char* first = "100",
+                       const char* second = "200", const char* underWorld = "900") {
     std::string bytes =
-        crlfLines({kSjisSquare + "FIRST CORSE", "100", kSjisSquare + "BEST HITS CORSE", "200",
+        crlfLines({kSjisSquare + "FIRST CORSE", first, kSjisSquare + "BEST HITS CORSE", second,
                    kSjisSquare + "FANS CORSE", thirdCourseScore});
     for (int i = 0; i < 10; ++i) bytes += " \r\n";
-    bytes += crlfLines({kSjisSquare + "UNDER WORLD CORSE", "900"});
+    bytes += crlfLines({kSjisSquare + "UNDER WORLD CORSE", underWorld});
     for (int i = 0; i < 18; ++i) bytes += " \r\n";
     return bytes;
 }
@@ -135,22 +136,21 @@ struct FailureCase {
     const char* music;
     const char* caption;
     HighScores highScores;
-    std::optional<std::string> myDatAfterClose;  // none: as it was before start-up
+    std::optional<std::string> myDatAfterClose;   // none: as it was before start-up
+    std::optional<std::string> recordAfterClose;  // none: as it was before start-up
     bool recordsReadNextTime;
 };
 
 class StartUpFailure : public StartUp, public ::testing::WithParamInterface<FailureCase> {};
 
 // Each failure leaves the steps before it done and the window at its design size. Closing the
-// window then saves only what was read: the files stay as they were, except that lines the
-// progress file lacked are added.
+// window then loses no stored value: it fills what held no value (a missing file is made whole)
+// and keeps text it could not read, so the next start-up succeeds unless that text is still there.
 TEST_P(StartUpFailure, LeavesTheEarlierStepsDoneAndTheStoredRecordsWhole) {
     const FailureCase& c = GetParam();
     c.damage(*this, t);
     const std::string myDatBefore = t.folder.read("dat/my.dat");
-    const bool hadMyDat = fs::exists(t.folder.path() / "dat" / "my.dat");
     const std::string recordBefore = t.folder.read("成績.txt");
-    const bool hadRecord = fs::exists(t.folder.path() / "成績.txt");
 
     EXPECT_THROW(FormCreate(t.game), GameError);
     expectStepsDone(c.stepsDone);
@@ -160,10 +160,8 @@ TEST_P(StartUpFailure, LeavesTheEarlierStepsDoneAndTheStoredRecordsWhole) {
     EXPECT_EQ(t.state().hi_score_of, c.highScores);
 
     FormClose(t.game);
-    EXPECT_EQ(fs::exists(t.folder.path() / "dat" / "my.dat"), hadMyDat);
     EXPECT_EQ(t.folder.read("dat/my.dat"), c.myDatAfterClose.value_or(myDatBefore));
-    EXPECT_EQ(fs::exists(t.folder.path() / "成績.txt"), hadRecord);
-    EXPECT_EQ(t.folder.read("成績.txt"), recordBefore);
+    EXPECT_EQ(t.folder.read("成績.txt"), c.recordAfterClose.value_or(recordBefore));
 
     // What the close left behind, read by the next start-up.
     TestGame next;
@@ -189,6 +187,7 @@ auto writeFile(const char* relative, std::string bytes) {
 INSTANTIATE_TEST_SUITE_P(
     Damage, StartUpFailure,
     ::testing::Values(
+        // The stored scores survive a lost progress file, which comes back as a new player's.
         FailureCase{"MissingProgress",
                     removeFile("dat/my.dat"),
                     1,
@@ -196,8 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     "design",
                     {},
+                    progressFile({}, "0"),
                     std::nullopt,
-                    false},
+                    true},
         FailureCase{"ShortProgress",
                     writeFile("dat/my.dat", crlfLines({"2", "1", "0", "0", "0", "0"})),
                     3,
@@ -206,7 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "design",
                     {},
                     progressFile(kProgress, "0"),
+                    std::nullopt,
                     true},
+        // Text that is not a number may be the player's own edit: kept, and named at start-up.
         FailureCase{"BadMusicLine",
                     writeFile("dat/my.dat",
                               crlfLines({"2", "1", "0", "0", "0", "0", "0", "0", "0", "0", "on"})),
@@ -216,8 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "design",
                     {},
                     std::nullopt,
+                    std::nullopt,
                     false},
-        FailureCase{"BadProgressLine",
+        FailureCase{"BlankProgressLine",
                     writeFile("dat/my.dat",
                               crlfLines({"2", "1", "0", "0", "0", "", "0", "0", "0", "0", "1"})),
                     3,
@@ -225,20 +228,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     "design",
                     {},
+                    progressFile(kProgress, "1"),
                     std::nullopt,
-                    false},
-        FailureCase{
-            "MissingTitleTrack",
-            [](StartUp&,
-               TestGame&
-                   t) { t.player.unplayable.push_back(t.folder.path() / "mid" / "proje2.mid"); },
-            5,
-            kProgress,
-            "1",
-            "MUSIC ON",
-            {},
-            std::nullopt,
-            true},
+                    true},
+        FailureCase{"MissingTitleTrack",
+                    [](StartUp&, TestGame& t) {
+                        t.player.unplayable.push_back(t.folder.path() / "mid" / "proje2.mid");
+                    },
+                    5,
+                    kProgress,
+                    "1",
+                    "MUSIC ON",
+                    {},
+                    std::nullopt,
+                    std::nullopt,
+                    true},
         FailureCase{"MissingRecord",
                     removeFile("成績.txt"),
                     7,
@@ -247,8 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "MUSIC ON",
                     {},
                     std::nullopt,
-                    false},
-        FailureCase{"BadPair",
+                    recordFile("0", "0", "0", "0"),
+                    true},
+        FailureCase{"BlankPair",
                     writeFile("成績.txt", recordFile(" ")),
                     7,
                     kProgress,
@@ -256,11 +261,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "MUSIC ON",
                     {100, 200},
                     std::nullopt,
-                    false},
+                    recordFile("0"),
+                    true},
         FailureCase{"MissingTitlePicture", removeFile("dat/a.jpg"), 8, kProgress, "1", "MUSIC ON",
-                    kHighScores, std::nullopt, true},
+                    kHighScores, std::nullopt, std::nullopt, true},
         FailureCase{"DamagedTitlePicture", writeFile("dat/a.jpg", "\xFF\xD8 cut short"), 8,
-                    kProgress, "1", "MUSIC ON", kHighScores, std::nullopt, true}),
+                    kProgress, "1", "MUSIC ON", kHighScores, std::nullopt, std::nullopt, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Closing ---------------------------------------------------------------------------------

@@ -8,24 +8,29 @@
 #include "platform/media_player.h"
 
 // A media player that plays nothing and writes down what it was asked: "file <path>", "open",
-// "play", "stop". Files listed in `unplayable` fail to open, like a missing track.
+// "play", "stop", and tags each play with the count of plays so far. Files listed in `unplayable`
+// fail to open, like a missing track.
 class RecordingPlayer : public MediaPlayer {
-public:
-    void setFileName(const std::filesystem::path& path) override {
-        file = path;
-        log.push_back("file " + path.string());
+  public:
+    void setFileName(const GameFile& f) override {
+        file = f.path;
+        log.push_back("file " + f.path.string());
     }
     void open() override {
         log.push_back("open");
         for (const auto& bad : unplayable) {
-            if (file == bad) throw GameError("Cannot open \"" + file.string() + "\"");
+            if (file == bad) throw GameError(file.string() + ": the music file is missing");
         }
         is_open = true;
     }
-    void play() override { log.push_back("play"); }
+    PlayTag play() override {
+        log.push_back("play");
+        return ++plays;
+    }
+    PlayTag latestPlay() const override { return plays; }
     void stop() override {
         log.push_back("stop");
-        if (!is_open) throw GameError("No track is open");
+        if (!is_open) throw GameError("there is no music playing to stop");
     }
     void setNotice(Notice n) override { notice = std::move(n); }
 
@@ -33,5 +38,6 @@ public:
     std::vector<std::string> log;
     std::vector<std::filesystem::path> unplayable;
     bool is_open = false;
+    PlayTag plays = 0;  // the tag of the latest play
     Notice notice;
 };

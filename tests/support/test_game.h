@@ -15,7 +15,7 @@ struct TestGame {
     RecordingCanvas canvas;
     RecordingPlayer player;
     ScriptedRandom random;
-    Game game{canvas, player, random, folder.path()};
+    Game game{canvas, player, random, GameFiles(folder.path())};
     int show_result_calls = 0;
 
     TestGame() {

@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StageSimErrors,
     ::testing::Values(
         ErrorCase{"MissingMap", {"missing.dat"}, 1, {"missing.dat"}},
-        ErrorCase{"NonIntegerLine", {"bad.dat"}, 1, {"'1x'", "line 105", "bad.dat"}},
-        ErrorCase{"MapWithoutTitleLines", {"short.dat"}, 1, {"10000", "short.dat"}},
+        ErrorCase{"NonIntegerLine", {"bad.dat"}, 1, {"'1x'", "line 106", "bad.dat"}},
+        ErrorCase{"MapWithoutTitleLines", {"short.dat"}, 1, {"10001", "short.dat"}},
         ErrorCase{"RandomExhausted",
                   {"good.dat", "--random", "one.txt", "--input", "launch.txt"},
                   1,

@@ -40,9 +40,10 @@ class NullCanvas : public Canvas {
 // The simulator plays no music.
 class NullPlayer : public MediaPlayer {
   public:
-    void setFileName(const std::filesystem::path&) override {}
+    void setFileName(const GameFile&) override {}
     void open() override {}
-    void play() override {}
+    PlayTag play() override { return 0; }
+    PlayTag latestPlay() const override { return 0; }
     void stop() override {}
     void setNotice(Notice) override {}
 };

@@ -39,7 +39,7 @@ const char* outcomeName(Outcome outcome) {
 }
 
 Simulation::Simulation(Canvas& canvas, RandomSource& random, int ticksPerSecond)
-    : game_(canvas, player_, random, folder_.path()), ticks_per_second_(ticksPerSecond) {
+    : game_(canvas, player_, random, GameFiles(folder_.path())), ticks_per_second_(ticksPerSecond) {
     game_.showResult = [this](Game&) { ++show_result_calls_; };
 }
 
@@ -55,7 +55,8 @@ void Simulation::start(const fs::path& mapFile) {
 
     // START reads the course's first map from the program folder; a link there makes it read
     // the map under test, with the game's own reading rules and errors.
-    const fs::path linked = mapPath(folder_.path(), kCourse, 0);
+    const std::string mapGameName = mapName(kCourse, 0);
+    const fs::path linked = folder_.path() / mapGameName;
     std::error_code error;
     fs::create_directories(linked.parent_path(), error);
     if (!error) fs::create_symlink(fs::absolute(mapFile, error), linked, error);
@@ -66,7 +67,7 @@ void Simulation::start(const fs::path& mapFile) {
     try {
         startClick(game_);
     } catch (const GameError& failure) {
-        throw GameError(replaceAll(failure.what(), linked.string(), mapFile.string()));
+        throw GameError(replaceAll(failure.what(), mapGameName, mapFile.string()));
     }
 }
 
