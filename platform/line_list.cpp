@@ -78,10 +78,19 @@ std::int32_t LineList::integerAt(int i, int linesNeeded) const {
     const std::string& text = line(i);
     const std::string where =
         (name_.empty() ? std::string() : name_ + ": ") + "line " + std::to_string(i + 1);
+    if (holdsDamagedBytes(text))
+        throw GameError(where + " holds damaged bytes, not a whole number");
     if (isBlankLine(text)) {
         throw GameError(where + " is blank; a whole number is needed");
     }
     return parseInteger(text, where);
+}
+
+bool holdsDamagedBytes(std::string_view line) {
+    for (unsigned char ch : line) {
+        if ((ch < 0x20 && ch != '\t') || ch == 0x7F) return true;
+    }
+    return false;
 }
 
 bool isBlankLine(std::string_view line) {

@@ -62,3 +62,6 @@ class LineList {
 
 // Whether a line holds nothing a reader could take as a value: empty or blanks only.
 bool isBlankLine(std::string_view line);
+
+// Whether a line holds control bytes, which no number and no hand-written line has: damage.
+bool holdsDamagedBytes(std::string_view line);

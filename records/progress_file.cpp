@@ -47,6 +47,15 @@ void readProgress(Game& g) {
     s.progress_known[kMusicLine] = true;
 }
 
+std::array<std::int32_t, 10> storedProgressValues(const StoredFile& stored) {
+    std::array<std::int32_t, 10> values{};
+    for (int i = 0; i < kMusicLine; ++i) {
+        const StoredLine line = stored.at(i);
+        if (line.kind == StoredLine::Number) values[static_cast<std::size_t>(i)] = line.number;
+    }
+    return values;
+}
+
 void learnProgress(Game& g, const StoredFile& stored) {
     GameState& s = g.state;
     for (int i = 0; i < kMusicLine; ++i) {

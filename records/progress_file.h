@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "platform/game_files.h"
 #include "platform/line_list.h"
 
@@ -15,6 +18,9 @@ GameFile progressFile(const Game& g);
 // Loads my_list_2, then my_data and music_flag. A line that is missing or not an integer stops
 // the reading there; the values before it stay read and known.
 void readProgress(Game& g);
+
+// The progress values a start-up would read from the stored file (0 where it could not).
+std::array<std::int32_t, 10> storedProgressValues(const StoredFile& stored);
 
 // Folds the progress values stored in the file that the game did not know into memory: a higher
 // course count, a cleared flag the play did not set. The player's choices (music) are not taken.

@@ -1,7 +1,6 @@
 // Saving both record files so that nothing stored is lost and the game can always start again:
-// values the game did not read are merged or kept, never blanked; the two files are written in
-// the order that keeps them readable together should the game be stopped between the two.
-#include <functional>
+// values the game did not read are merged or kept, never blanked; the two files are written so
+// that they read together should the game be stopped between two writes, or a write fail.
 #include <string>
 
 #include "courses/course_table.h"
@@ -24,36 +23,26 @@ std::array<bool, kRecordPairs> pairsListedUnder(const std::array<std::int32_t, 1
     return listed;
 }
 
-// The progress values a start-up would read from the stored file (0 where it could not).
-std::array<std::int32_t, 10> storedProgress(const StoredFile& stored) {
-    std::array<std::int32_t, 10> values{};
-    for (int i = 0; i < 10; ++i) {
-        const StoredLine line = stored.at(i);
-        if (line.kind == StoredLine::Number) values[static_cast<std::size_t>(i)] = line.number;
+// Whether a score record holds a score at every pair that the progress values list, so that a
+// start-up reading the two together gets through.
+bool readsTogether(const StoredFile& record, const std::array<std::int32_t, 10>& progress) {
+    const auto listed = pairsListedUnder(progress);
+    for (const Course& course : kCourses) {
+        if (!listed[static_cast<std::size_t>(course.record_order - 1)]) continue;
+        if (record.at(2 * course.record_order - 1).kind != StoredLine::Number) return false;
     }
-    return values;
+    return true;
 }
 
-enum class Order {
-    Either,         // the same pairs listed before and after: each file stands on its own
-    RecordFirst,    // pairs are added: a record listing them must be there before the progress
-    ProgressFirst,  // pairs are dropped (after 初期化): the progress must drop them first
-};
-
-// The order that leaves the two files readable together should the game be stopped between the
-// two writes, or one of them fail.
-Order saveOrder(const GameState& s, const StoredFile& storedProgressFile) {
-    if (!storedProgressFile.lines) return Order::RecordFirst;
+// Whether the stored progress lists a pair that the progress in memory no longer does (after
+// 初期化).
+bool dropsPairs(const GameState& s, const StoredFile& storedProgress) {
     const auto now = pairsListedUnder(s.my_data);
-    const auto before = pairsListedUnder(storedProgress(storedProgressFile));
-    bool added = false;
-    bool dropped = false;
+    const auto before = pairsListedUnder(storedProgressValues(storedProgress));
     for (int i = 0; i < kRecordPairs; ++i) {
-        added = added || (now[std::size_t(i)] && !before[std::size_t(i)]);
-        dropped = dropped || (!now[std::size_t(i)] && before[std::size_t(i)]);
+        if (before[std::size_t(i)] && !now[std::size_t(i)]) return true;
     }
-    if (added) return Order::RecordFirst;
-    return dropped ? Order::ProgressFirst : Order::Either;
+    return false;
 }
 
 // Runs one write and hands back its error, so that the other file can still be written when
@@ -86,24 +75,23 @@ void saveRecords(Game& g) {
         s.hi_score = std::max(s.hi_score, s.hi_score_of[static_cast<std::size_t>(course->slot)]);
     }
 
-    auto writeRecord = [&] { writeScoreRecord(g, record); };
-    auto writeProgressFile = [&] { writeProgress(g, progress); };
-    // High scores go first wherever the order allows. A write that fails stops the save before
-    // the other file unless each file stands on its own; what is not written stays in memory for
-    // the next save.
-    const Order order = saveOrder(s, progress);
-    auto first = order == Order::ProgressFirst ? std::function<void()>(writeProgressFile)
-                                               : std::function<void()>(writeRecord);
-    auto second = order == Order::ProgressFirst ? std::function<void()>(writeRecord)
-                                                : std::function<void()>(writeProgressFile);
-    const std::string failure = attempt(first);
-    if (failure.empty()) {
-        second();
-        return;
+    // The score record goes first, listing every pair that either the new or the stored progress
+    // lists, so that it reads with either; then the progress; then, only where the progress
+    // dropped pairs, the record again without them. A stop at any moment leaves two files that
+    // read together, and earned scores are written first.
+    const bool dropping = progress.readable() && dropsPairs(s, progress);
+    const std::string failure = attempt([&] { writeScoreRecord(g, record, progress, dropping); });
+    if (!failure.empty()) {
+        // The progress alone, where the record as stored already holds every pair it lists.
+        if (progress.readable() && record.readable() && readsTogether(record, s.my_data)) {
+            const std::string other = attempt([&] { writeProgress(g, progress); });
+            if (!other.empty()) throw GameError(failure + "\n" + other);
+        }
+        throw GameError(failure);
     }
-    if (order == Order::Either) {
-        const std::string other = attempt(second);
-        if (!other.empty()) throw GameError(failure + "\n" + other);
+    writeProgress(g, progress);
+    if (dropping) {
+        const StoredFile progressNow = readStoredFile(progressFile(g), kProgressFileLines);
+        writeScoreRecord(g, readStoredFile(scoreRecordFile(g), kRecordLines), progressNow);
     }
-    throw GameError(failure);
 }

@@ -7,6 +7,7 @@
 #include "platform/error.h"
 #include "platform/integer.h"
 #include "platform/text_codec.h"
+#include "records/progress_file.h"
 #include "records/stored_file.h"
 
 namespace {
@@ -30,7 +31,15 @@ bool known(const GameState& s, const Course& course) {
 
 enum class PairWrite { FromMemory, Kept };
 
-PairWrite pairWrite(const GameState& s, const StoredFile& stored, const Course& course) {
+// The progress as the stored file holds it, to ask which pairs a start-up would read.
+GameState storedProgressState(const StoredFile& storedProgress) {
+    GameState stored;
+    stored.my_data = storedProgressValues(storedProgress);
+    return stored;
+}
+
+PairWrite pairWrite(const GameState& s, const StoredFile& stored, const GameState& storedProgress,
+                    const Course& course) {
     if (known(s, course)) return PairWrite::FromMemory;
     const StoredLine line = stored.at(scoreLine(course));
     switch (line.kind) {
@@ -44,6 +53,7 @@ PairWrite pairWrite(const GameState& s, const StoredFile& stored, const Course& 
                        : PairWrite::Kept;
         // A score earned in this run replaces text the game could not read as one.
         case StoredLine::Text:
+            if (!course.recorded_when(storedProgress)) return PairWrite::FromMemory;
             return course.recorded_when(s) && s.hi_score_of[std::size_t(course.slot)] != 0
                        ? PairWrite::FromMemory
                        : PairWrite::Kept;
@@ -51,7 +61,8 @@ PairWrite pairWrite(const GameState& s, const StoredFile& stored, const Course& 
     return PairWrite::Kept;
 }
 
-LineList composeScoreRecord(const Game& g, const StoredFile& stored);
+LineList composeScoreRecord(const Game& g, const StoredFile& stored,
+                            const GameState& storedProgress, bool keepStoredListing);
 
 }  // namespace
 
@@ -84,15 +95,17 @@ void learnScores(Game& g, const StoredFile& stored) {
 
 namespace {
 
-LineList composeScoreRecord(const Game& g, const StoredFile& stored) {
+LineList composeScoreRecord(const Game& g, const StoredFile& stored,
+                            const GameState& storedProgress, bool keepStoredListing) {
     const GameState& s = g.state;
     LineList lines = stored.lines.value_or(LineList{});
     // Pairs in file order, lines ascending, so a shorter file grows to 36 lines; a kept pair
     // always lies within the file, since a missing line holds nothing.
     for (int order = 1; order <= kRecordPairs; ++order) {
         const Course& course = *courseByRecordOrder(order);
-        if (pairWrite(s, stored, course) == PairWrite::Kept) continue;
-        const bool present = course.recorded_when(s);
+        if (pairWrite(s, stored, storedProgress, course) == PairWrite::Kept) continue;
+        const bool present =
+            course.recorded_when(s) || (keepStoredListing && course.recorded_when(storedProgress));
         lines.replace(headingLine(course),
                       present ? utf8ToSjis(course.record_heading) : kAbsentLine);
         lines.replace(scoreLine(course),
@@ -103,15 +116,18 @@ LineList composeScoreRecord(const Game& g, const StoredFile& stored) {
 
 }  // namespace
 
-void writeScoreRecord(Game& g, const StoredFile& stored) {
+void writeScoreRecord(Game& g, const StoredFile& stored, const StoredFile& storedProgress,
+                      bool keepStoredListing) {
     if (!stored.readable()) throw GameError(stored.error);
-    LineList lines = composeScoreRecord(g, stored);
+    const GameState listedBefore = storedProgressState(storedProgress);
+    LineList lines = composeScoreRecord(g, stored, listedBefore, keepStoredListing);
     keepDamagedCopy(stored);
     lines.saveToFile(stored.file);
     // Every listed pair written now holds what memory holds.
     GameState& s = g.state;
     for (const Course& course : kCourses) {
-        if (pairWrite(s, stored, course) == PairWrite::FromMemory && course.recorded_when(s)) {
+        if (pairWrite(s, stored, listedBefore, course) == PairWrite::FromMemory &&
+            course.recorded_when(s)) {
             s.record_known[static_cast<std::size_t>(course.slot)] = true;
         }
     }

@@ -24,10 +24,16 @@ void learnScores(Game& g, const StoredFile& stored);
 // Writes the file over what `stored` found. A pair is written from memory (its heading and score
 // when the progress lists it, two blank lines when not) wherever the game knows its score or the
 // file holds none; a pair whose stored score the game did not know keeps its lines when the
-// progress does not list it, so no stored score is ever blanked. Lines after the pairs stay.
-// my_list then holds the lines written. Throws GameError when the stored file could not be read
-// or the write fails.
-void writeScoreRecord(Game& g, const StoredFile& stored);
+// progress does not list it, so no stored score is ever blanked. Text that is no score is kept
+// where the stored progress lists the pair (start-up reads it there and names it to the player);
+// where it does not, no start-up ever read it, and the pair is written when it becomes listed.
+// Lines after the pairs stay. my_list then holds the lines written. Throws GameError when the
+// stored file could not be read or the write fails.
+//
+// `keepStoredListing` also lists every pair the stored progress lists: for a save whose progress
+// could not be written, so that the stored progress still finds each of its pairs.
+void writeScoreRecord(Game& g, const StoredFile& stored, const StoredFile& storedProgress,
+                      bool keepStoredListing = false);
 
 // Raises and stores the current course's high score, then writes 成績.txt and dat/my.dat
 // (records/save_records.cpp).

@@ -10,12 +10,8 @@
 
 namespace {
 
-// Control bytes never appear in a number or a hand-written line: the line is damage.
 bool isDamaged(std::string_view line) {
-    for (unsigned char ch : line) {
-        if ((ch < 0x20 && ch != '\t') || ch == 0x7F) return true;
-    }
-    return false;
+    return holdsDamagedBytes(line);
 }
 
 }  // namespace

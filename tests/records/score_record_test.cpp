@@ -231,6 +231,7 @@ class BrokenRecord : public ::testing::TestWithParam<BrokenRecordCase> {};
 TEST_P(BrokenRecord, StopsAtTheBadLineAndASaveKeepsWhatWasNotRead) {
     const BrokenRecordCase& c = GetParam();
     TestGame t;
+    t.folder.write("dat/my.dat", progressFile(c.progress, "0"));
     t.state().my_data = c.progress;
     if (c.file) t.folder.write("成績.txt", *c.file);
     EXPECT_THROW(readScoreRecord(t.game), GameError);

@@ -269,6 +269,81 @@ INSTANTIATE_TEST_SUITE_P(
                     kProgress, "1", "MUSIC ON", kHighScores, std::nullopt, std::nullopt, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- Damaged records heal at the first close -----------------------------------------------
+
+// Files that once trapped a player in a start-up that failed at every start. The first start
+// still stops where the Part says, a course is played on what start-up offered, and the close
+// mends what held no value: the second start gets through with the high score earned.
+struct HealCase {
+    const char* name;
+    std::function<void(TestGame&)> damage;
+    const char* firstError;
+};
+
+class HealsAtTheFirstClose : public ::testing::TestWithParam<HealCase> {};
+
+TEST_P(HealsAtTheFirstClose, TheSecondStartSucceedsWithTheHighScoreKept) {
+    const HealCase& c = GetParam();
+    TestGame t;
+    t.folder.write("dat/my.dat", progressFile({}, "0"));
+    t.folder.write("成績.txt", firstCourseOnlyRecord(500));
+    t.folder.write("dat/a.jpg", smallJpeg());
+    c.damage(t);
+
+    try {
+        FormCreate(t.game);
+        FAIL() << "the first start-up was expected to stop";
+    } catch (const GameError& e) {
+        EXPECT_EQ(std::string(e.what()), c.firstError);
+    }
+    t.state().corse_no = 1;
+    t.state().hi_score = t.state().hi_score_of[0];
+    t.state().score = 900;  // the close saves a run of course 1 that beat the stored 500
+    FormClose(t.game);
+
+    TestGame next;
+    fs::copy(t.folder.path(), next.folder.path(), fs::copy_options::recursive);
+    EXPECT_NO_THROW(FormCreate(next.game));
+    EXPECT_EQ(next.state().hi_score_of[0], 900);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, HealsAtTheFirstClose,
+    ::testing::Values(
+        // Progress cut short after three lines, claiming course 2 beside a new player's record.
+        HealCase{"ProgressCutShort",
+                 [](TestGame& t) {
+                     t.folder.write("dat/my.dat", crlfLines({"2", "0", "0"}));
+                 },
+                 "dat/my.dat: the file ends after line 3; 11 lines are needed"},
+        // Music on and the title track missing: start-up stops before the score record.
+        HealCase{"TitleTrackMissing",
+                 [](TestGame& t) {
+                     t.folder.write("dat/my.dat", progressFile({}, "1"));
+                     t.player.unplayable.push_back(t.folder.path() / "mid" / "proje2.mid");
+                 },
+                 "mid/proje2.mid: the music file is missing"},
+        HealCase{"ProgressDeleted",
+                 [](TestGame& t) { fs::remove(t.folder.path() / "dat" / "my.dat"); },
+                 "dat/my.dat: the file is missing"},
+        HealCase{"ProgressBinaryGarbage",
+                 [](TestGame& t) {
+                     t.folder.write("dat/my.dat", std::string("\x7f\x01\x02\x00\xff", 5));
+                 },
+                 "dat/my.dat: line 1 holds damaged bytes, not a whole number"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DamagedRecords, ACopyOfADamagedFileIsKeptBeforeItIsMended) {
+    TestGame t;
+    const std::string garbage("\x7f\x01\x02\x00\xff tail", 10);
+    t.folder.write("dat/my.dat", garbage);
+    t.folder.write("成績.txt", firstCourseOnlyRecord(500));
+    saveRecords(t.game);
+    EXPECT_EQ(t.folder.read("dat/my.dat.damaged"), garbage);
+    EXPECT_EQ(t.folder.read("dat/my.dat"), progressFile({}, "0"));
+    EXPECT_FALSE(fs::exists(t.folder.path() / "成績.txt.damaged"));
+}
+
 // ---- Closing ---------------------------------------------------------------------------------
 
 TEST_F(StartUp, ClosingBeforeAnyCourseWritesTheSameRecordsAgain) {

@@ -14,12 +14,13 @@ class RecordingPlayer : public MediaPlayer {
   public:
     void setFileName(const GameFile& f) override {
         file = f.path;
+        name = f.name;
         log.push_back("file " + f.path.string());
     }
     void open() override {
         log.push_back("open");
         for (const auto& bad : unplayable) {
-            if (file == bad) throw GameError(file.string() + ": the music file is missing");
+            if (file == bad) throw GameError(name + ": the music file is missing");
         }
         is_open = true;
     }
@@ -35,6 +36,7 @@ class RecordingPlayer : public MediaPlayer {
     void setNotice(Notice n) override { notice = std::move(n); }
 
     std::filesystem::path file;
+    std::string name;
     std::vector<std::string> log;
     std::vector<std::filesystem::path> unplayable;
     bool is_open = false;
