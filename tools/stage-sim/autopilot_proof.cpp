@@ -25,7 +25,8 @@ ProofOptions proofOptionsFor(int course) {
 }
 
 SeedRun playWithAutopilot(const std::filesystem::path& mapFile, int seed,
-                          const ProofOptions& options, std::stop_token stop) {
+                          const ProofOptions& options, std::stop_token stop,
+                          const std::function<void(int ticks)>& progress) {
     NullCanvas canvas;
     SeededRandom random(static_cast<std::uint32_t>(seed));
     Simulation sim(canvas, random, ProofOptions::kTicksPerSecond);
@@ -38,6 +39,7 @@ SeedRun playWithAutopilot(const std::filesystem::path& mapFile, int seed,
         sim.tick();
         run.ticks = t;
         if (sim.outcome() != Outcome::Running) break;
+        if (progress && t % ProofOptions::kTicksPerSecond == 0) progress(t);
     }
     run.outcome = sim.outcome();
     run.score = sim.game().state.score;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -29,9 +30,11 @@ struct SeedRun {
 ProofOptions proofOptionsFor(int course);
 
 // Plays the map once with the autopilot under one seed. A stop request ends the run early, as
-// "running". Throws GameError when the map cannot be loaded.
+// "running"; progress, when given, hears the ticks played after every second of play. Throws
+// GameError when the map cannot be loaded.
 SeedRun playWithAutopilot(const std::filesystem::path& mapFile, int seed,
-                          const ProofOptions& options, std::stop_token stop = {});
+                          const ProofOptions& options, std::stop_token stop = {},
+                          const std::function<void(int ticks)>& progress = {});
 
 // The medians of the cleared runs (a half-way value rounds down), nothing when none cleared.
 struct ProofMedian {
