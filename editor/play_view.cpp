@@ -88,13 +88,12 @@ void PlayView::setZoom(int zoom) {
 }
 
 void PlayView::startTestPlay(const std::filesystem::path& mapFile) {
-    autopilot_.reset();
     start(mapFile, std::make_unique<SeededRandom>(std::random_device{}()));
 }
 
 void PlayView::startReplay(const std::filesystem::path& mapFile, int seed, bool mayExplode) {
-    autopilot_ = std::make_unique<Autopilot>(mayExplode);
     start(mapFile, std::make_unique<SeededRandom>(static_cast<std::uint32_t>(seed)));
+    autopilot_ = std::make_unique<Autopilot>(mayExplode);
 }
 
 void PlayView::start(const std::filesystem::path& mapFile, std::unique_ptr<RandomSource> random) {

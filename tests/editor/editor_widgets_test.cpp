@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -255,6 +256,28 @@ TEST(PlayViewTest, TestPlayRunsTheGameAndStopReturnsToTheStageAsItWas) {
     EXPECT_TRUE(f.field().isVisible());
     EXPECT_EQ(f.stage().block, before);
     EXPECT_FALSE(f.window->isWindowModified());
+}
+
+TEST(PlayViewTest, AReplayPlaysTheSeedAsTheProofDidAtTheGamesTick) {
+    EditorFixture f;
+    VerifyPanel& verify = f.window->verifyPanel();
+    f.window->startVerify();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !verify.running(); }, 600'000));
+    const SeedRun proof = verify.runs().at(1);
+
+    auto* table = verify.findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr);
+    table->selectRow(1);
+    for (QPushButton* button : verify.findChildren<QPushButton*>()) {
+        if (button->text() == "Watch replay") button->click();
+    }
+    PlayView& play = f.window->playView();
+    ASSERT_TRUE(play.playing());
+    // The game's tick drives the replay: wait for it to end as the proof's run ended.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return play.simulation()->outcome() != Outcome::Running; }, 600'000));
+    EXPECT_EQ(play.simulation()->outcome(), proof.outcome);
+    EXPECT_EQ(play.simulation()->game().state.score, proof.score);
 }
 
 TEST(VerifyPanelTest, ProvesTheStageInTheBackgroundAndCanBeCancelled) {
