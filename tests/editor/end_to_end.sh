@@ -108,6 +108,8 @@ for column in 3 4 5 6 7 8; do
 done
 xdotool mouseup 1
 wait_for "the stroke on the field" is_not_black "$editor_window" "$x" "$y"
+read -r x y <<<"$(cell 9 10)"
+is_black "$editor_window" "$x" "$y" || fail "the stroke ran past its end"
 
 # A rectangle over rows 4..5, columns 3..7.
 xdotool key r
@@ -145,6 +147,7 @@ xdotool mousemove --window "$game_window" 92 176 click 1  # FIRST CORSE
 xdotool mousemove --window "$game_window" 472 346 click 1  # START
 # The drawn stroke stands on the game's field: row 10, column 5.
 wait_for "the drawn blocks in the game's field" is_not_black "$game_window" 180 190
+is_black "$game_window" 380 190 || fail "a block in the game's field that was never drawn"
 xdotool mousemove --window "$game_window" 200 380 click 1  # launch
 sleep 1
 kill -0 "$app_pid" 2>/dev/null || fail "the game ended during its first second"
