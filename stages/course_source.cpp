@@ -1,13 +1,13 @@
 #include "stages/course_source.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <set>
 #include <utility>
 
 #include "platform/error.h"
 #include "platform/integer.h"
+#include "stages/plain_number.h"
 #include "stages/stage_text.h"
 
 namespace {
@@ -21,14 +21,6 @@ std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
     return text;
-}
-
-std::optional<int> plainNumber(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
 }
 
 std::vector<std::string_view> words(std::string_view text) {

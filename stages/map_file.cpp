@@ -1,11 +1,11 @@
 #include "stages/map_file.h"
 
-#include <charconv>
 #include <vector>
 
 #include "platform/error.h"
 #include "platform/integer.h"
 #include "platform/text_codec.h"
+#include "stages/plain_number.h"
 #include "stages/stage_text.h"
 
 namespace {
@@ -15,14 +15,6 @@ constexpr int kTitleLine = 10000;
 constexpr int kAuthorLine = 10001;
 constexpr int kLines = 10002;
 constexpr std::string_view kLineEnd = "\r\n";
-
-std::optional<int> plainNumber(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
 
 // The Shift-JIS form of a decoded line, or nothing when it has none.
 std::optional<std::string> sjisOf(const std::string& utf8) {

@@ -66,23 +66,21 @@ void StageDocument::changeStage(const std::string& what,
 }
 
 void StageDocument::insertNewStage() {
-    if (kind() != StageFile::Kind::CourseSource) return;
-    std::vector<StageDesign> before = stages();
-    const int was = current_;
-    auto& list = file_.course.stages;
-    list.insert(list.begin() + current_ + 1, freshCopy(emptyStage()));
-    ++current_;
-    record("new stage", std::move(before), was);
+    insertAfterCurrent("new stage", emptyStage());
 }
 
 void StageDocument::duplicateStage() {
+    insertAfterCurrent("duplicate stage", current());
+}
+
+void StageDocument::insertAfterCurrent(const std::string& what, const StageDesign& stage) {
     if (kind() != StageFile::Kind::CourseSource) return;
     std::vector<StageDesign> before = stages();
     const int was = current_;
     auto& list = file_.course.stages;
-    list.insert(list.begin() + current_ + 1, freshCopy(current()));
+    list.insert(list.begin() + current_ + 1, freshCopy(stage));
     ++current_;
-    record("duplicate stage", std::move(before), was);
+    record(what, std::move(before), was);
 }
 
 void StageDocument::moveStage(int places) {

@@ -66,6 +66,7 @@ class StageDocument {
         int current_after;
     };
 
+    void insertAfterCurrent(const std::string& what, const StageDesign& stage);
     // Records a change of the whole list, whose stages were `before`.
     void record(const std::string& what, std::vector<StageDesign> before, int currentBefore);
     void restore(int changed, const std::vector<StageDesign>& stages, int current);

@@ -274,8 +274,8 @@ TEST(PlayViewTest, AReplayPlaysTheSeedAsTheProofDidAtTheGamesTick) {
     PlayView& play = f.window->playView();
     ASSERT_TRUE(play.playing());
     // The game's tick drives the replay: wait for it to end as the proof's run ended.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return play.simulation()->outcome() != Outcome::Running; }, 600'000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return play.simulation()->outcome() != Outcome::Running; }, 600'000));
     EXPECT_EQ(play.simulation()->outcome(), proof.outcome);
     EXPECT_EQ(play.simulation()->game().state.score, proof.score);
 }

@@ -38,12 +38,14 @@ TEST(StageToolTest, CheckReportsEachFindingWithFileStageAndCell) {
 
     const SimRun found = tool(f, {"check", good, bad});
     EXPECT_EQ(found.exit_code, 1);
-    EXPECT_EQ(found.outLines(),
-              (std::vector<std::string>{bad + ": stage 3, column 2, row 1: code 40 is not a block"}));
+    EXPECT_EQ(
+        found.outLines(),
+        (std::vector<std::string>{bad + ": stage 3, column 2, row 1: code 40 is not a block"}));
     cells.erase({2, 1});
     f.writeMap("map1-3.dat", cells);
-    EXPECT_EQ(tool(f, {"check", bad}).outLines(),
-              (std::vector<std::string>{bad + ": stage 3, column 5, row 10: can never be cleared"}));
+    EXPECT_EQ(
+        tool(f, {"check", bad}).outLines(),
+        (std::vector<std::string>{bad + ": stage 3, column 5, row 10: can never be cleared"}));
 
     const std::string broken = f.writeFile("map1-5.dat", "1\r\n2\r\n");
     const SimRun unreadable = tool(f, {"check", broken});
@@ -61,7 +63,8 @@ TEST(StageToolTest, ConvertingAShippedMapIntoItsSourceAndBackKeepsEveryByte) {
     ASSERT_EQ(toMap.exit_code, 0) << toMap.err;
     const SimRun same = f.runProgram("/usr/bin/cmp", {kShippedMap, f.path("map-12-4.dat")});
     EXPECT_EQ(same.exit_code, 0) << "the map changed on its way through the source";
-    const SimRun sourceSame = f.runProgram("/usr/bin/cmp", {kShippedSource, f.path("course-12.stages")});
+    const SimRun sourceSame =
+        f.runProgram("/usr/bin/cmp", {kShippedSource, f.path("course-12.stages")});
     EXPECT_EQ(sourceSame.exit_code, 0) << "the source changed when its own map came back";
 
     // A folder takes all ten maps; a map needs a name that says which stage.
