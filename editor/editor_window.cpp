@@ -392,7 +392,13 @@ void EditorWindow::startVerify() {
     if (!map) return;
     // A copy of its own: the stage may change while the proof runs.
     const fs::path proof = map->parent_path() / ("proof-" + map->filename().string());
-    fs::copy_file(*map, proof, fs::copy_options::overwrite_existing);
+    std::error_code error;
+    fs::copy_file(*map, proof, fs::copy_options::overwrite_existing, error);
+    if (error) {
+        showError(tr("No copy of the map for the proof: %1")
+                      .arg(QString::fromStdString(error.message())));
+        return;
+    }
     const Course* course = courseByNumber(document_.courseNumber());
     verify_->start(proof, document_.courseNumber(), course ? course->level : 0);
 }
