@@ -57,12 +57,12 @@ std::vector<std::string> SimFixture::readLines(const std::string& name) const {
     return splitLines(folder_.read(name));
 }
 
-SimRun SimFixture::run(const std::vector<std::string>& args) const {
+SimRun SimFixture::runProgram(const std::string& name, const std::vector<std::string>& args) const {
     const std::string outPath = path("stdout.txt");
     const std::string errPath = path("stderr.txt");
 
     std::vector<char*> argv;
-    std::string program = STAGE_SIM_PATH;
+    std::string program = name;
     argv.push_back(program.data());
     std::vector<std::string> copies = args;
     for (auto& arg : copies) argv.push_back(arg.data());

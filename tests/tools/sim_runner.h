@@ -38,7 +38,11 @@ class SimFixture {
     std::vector<std::string> readLines(const std::string& name) const;
 
     // Runs the simulator with these arguments, in the test's folder.
-    SimRun run(const std::vector<std::string>& args) const;
+    SimRun run(const std::vector<std::string>& args) const {
+        return runProgram(STAGE_SIM_PATH, args);
+    }
+    // Runs another of the stage tools the same way.
+    SimRun runProgram(const std::string& program, const std::vector<std::string>& args) const;
 
   private:
     TempFolder folder_;

@@ -6,38 +6,22 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <vector>
 
 #include "platform/error.h"
-#include "tools/build-stages/map_file.h"
-#include "tools/build-stages/stage_source.h"
+#include "stages/course_source.h"
+#include "stages/map_file.h"
+#include "stages/stage_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw GameError(path.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Writes only when the bytes differ, so an unchanged stage keeps its file untouched.
 void writeIfChanged(const fs::path& path, const std::string& bytes) {
-    if (fs::exists(path) && readWhole(path) == bytes) return;
-    const fs::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) throw GameError(temporary.string() + ": cannot be written");
-    }
-    fs::rename(temporary, path);
+    if (fs::exists(path) && readFileBytes(path) == bytes) return;
+    saveFileBytes(path, bytes);
 }
 
 std::vector<fs::path> courseSources(const fs::path& folder) {
@@ -64,7 +48,7 @@ int main(int argc, char** argv) {
         const fs::path datFolder = argv[2];
         std::vector<CourseDesign> courses;
         for (const fs::path& source : courseSources(sourceFolder)) {
-            courses.push_back(parseCourseSource(readWhole(source), source.filename().string()));
+            courses.push_back(parseCourseSource(readFileBytes(source), source.filename().string()));
         }
         if (courses.empty()) throw GameError(sourceFolder.string() + ": no course sources");
 

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "stages/stage_design.h"
+
 // Which breakable blocks of a stage the ball can ever clear, by touching them or by the area of
 // a block it can touch. The ball enters from the bottom of the field and passes every cell that
 // is empty or breakable; indestructible blocks (13) and hardening blocks (26, which turn into
@@ -14,6 +16,9 @@ struct StageField {
     // margin cells around them.
     std::array<std::array<int, 22>, 12> block{};
 };
+
+// The cells of a stage that the search looks at.
+StageField stageField(const StageDesign& stage);
 
 struct ReachOptions {
     // Ball explosions (a left click) the player may spend: each clears the 3 x 3 square around a

@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "platform/error.h"
-#include "platform/text_codec.h"
-#include "tools/build-stages/map_file.h"
-#include "tools/build-stages/stage_source.h"
+#include "stages/course_source.h"
 
 namespace {
 
@@ -118,6 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "course1.stages",
                   courseText(stageText(3, "", "\xF0\x9F\x8E\xAE game")),
                   {"course1.stages", "line 78", "stage 3", "Shift-JIS"}},
+        BadSource{"NulInTitle",
+                  "course1.stages",
+                  courseText(stageText(3, "", std::string("Blue\0Fox", 8))),
+                  {"course1.stages", "line 78", "stage 3", "NUL"}},
+        BadSource{"CrInTitle",
+                  "course1.stages",
+                  courseText(stageText(3, "", "Blue\rFox")),
+                  {"course1.stages", "line 78", "stage 3", "CR"}},
         BadSource{"EmptyTitle",
                   "course1.stages",
                   courseText(stageText(3, "", "")),
@@ -159,36 +165,44 @@ TEST(StageSourceTest, ReadsEveryStageOfACourse) {
     EXPECT_EQ(stage.block[10][21], 22);
 }
 
-TEST(MapFileTest, WritesCodesColumnByColumnThenTitleAndAuthor) {
-    StageDesign stage;
-    stage.title = "はじめの一歩";
-    stage.author = "ZELVON TEAM";
-    stage.block[3][2] = 10;
-    stage.block[10][20] = 32;
-    stage.block[0][7] = 13;
-    const std::string bytes = mapFileBytes(stage);
-
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < bytes.size();) {
-        const size_t end = bytes.find("\r\n", start);
-        ASSERT_NE(end, std::string::npos) << "a line without CR LF";
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    ASSERT_EQ(lines.size(), 10002u);
-    EXPECT_EQ(lines[302], "10");
-    EXPECT_EQ(lines[1020], "32");
-    EXPECT_EQ(lines[7], "13");
-    EXPECT_EQ(lines[301], "0");
-    EXPECT_EQ(lines[1100], "0");
-    EXPECT_EQ(lines[9999], "0");
-    EXPECT_EQ(lines[10000], utf8ToSjis("はじめの一歩"));
-    EXPECT_EQ(lines[10001], "ZELVON TEAM");
+TEST(CourseSourceWriterTest, WritesAnUnchangedCourseAsItStood) {
+    // Comments, blank lines and a stage written with extra spaces all come back as they were.
+    std::string text = courseText(stageText(3, "margin 0 5 13\n"));
+    text.replace(text.find("title: はじめの一歩"), 3, "title:   はじ");
+    text += "# the end\n";
+    EXPECT_EQ(courseSourceText(parseCourseSource(text, "course1.stages")), text);
 }
 
-TEST(MapFileTest, NamesNegativeCoursesWithTheirSign) {
-    EXPECT_EQ(mapFileName(-12, 0), "map-12-0.dat");
-    EXPECT_EQ(mapFileName(4, 9), "map4-9.dat");
+TEST(CourseSourceWriterTest, WritesAChangedStageAsByHandKeepingItsComments) {
+    std::string stageThree = stageText(3);
+    stageThree.insert(stageThree.find("author:"), "# inside\n");
+    CourseDesign course = parseCourseSource("# head\n" + courseText(stageThree), "course1.stages");
+    course.stages[3].block[1][1] = 7;
+    course.stages[3].block[0][30] = 13;
+    const std::string written = courseSourceText(course);
+
+    std::string expected = "# inside\nstage 3\ntitle: はじめの一歩\nauthor: ZELVON TEAM\n";
+    expected += "07" + kEmptyRow.substr(2) + kPlainRow;
+    for (int row = 3; row <= 20; ++row) expected += kEmptyRow;
+    expected += "margin 0 30 13\nend\n";
+    EXPECT_NE(written.find("\n" + expected + "\nstage 4\n"), std::string::npos) << written;
+    EXPECT_EQ(written.find("# inside\nauthor"), std::string::npos);
+    EXPECT_TRUE(written.starts_with("# head\n# a course\nstage 0\n"));
+}
+
+TEST(CourseSourceWriterTest, NumbersStagesByTheirPlace) {
+    CourseDesign course = parseCourseSource(courseText(), "course1.stages");
+    course.stages[0].title = "Moved";
+    std::swap(course.stages[0], course.stages[9]);
+    const CourseDesign again = parseCourseSource(courseSourceText(course), "course1.stages");
+    EXPECT_EQ(again.stages[9].title, "Moved");
+    EXPECT_EQ(again.stages[9].number, 9);
+}
+
+TEST(CourseSourceWriterTest, RefusesACellWithoutABlockCode) {
+    StageDesign stage = parseCourseSource(courseText(), "course1.stages").stages[0];
+    stage.block[4][4] = 40;
+    EXPECT_THROW(stageSourceText(stage), GameError);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tests/content/reachability.h"
+#include "stages/reachability.h"
 
 #include <gtest/gtest.h>
 

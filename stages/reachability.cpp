@@ -1,4 +1,4 @@
-#include "tests/content/reachability.h"
+#include "stages/reachability.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -205,6 +205,14 @@ class Search {
 };
 
 }  // namespace
+
+StageField stageField(const StageDesign& stage) {
+    StageField field;
+    for (int c = 0; c < StageDesign::kColumns; ++c) {
+        for (int r = 0; r < 22; ++r) field.block[c][r] = stage.block[c][r];
+    }
+    return field;
+}
 
 std::vector<std::pair<int, int>> unreachableBlocks(const StageField& field, ReachOptions options) {
     Search search(field);

@@ -1,38 +1,26 @@
-#include "tools/build-stages/stage_source.h"
+#include "stages/course_source.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <set>
 #include <utility>
 
 #include "platform/error.h"
-#include "platform/text_codec.h"
+#include "platform/integer.h"
+#include "stages/plain_number.h"
+#include "stages/stage_text.h"
 
 namespace {
 
-constexpr int kPlayColumns = 10;
-constexpr int kPlayRows = 20;
-constexpr int kHighestCode = 32;
-constexpr int kCourses[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -2, -3, -4, -5, -6, -10, -11, -12};
-
-bool isPlayCell(int column, int row) {
-    return column >= 1 && column <= kPlayColumns && row >= 1 && row <= kPlayRows;
-}
+constexpr int kPlayColumns = StageDesign::kPlayColumns;
+constexpr int kPlayRows = StageDesign::kPlayRows;
+constexpr int kHighestCode = kHighestBlockCode;
 
 std::string_view trimmed(std::string_view text) {
     const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
     return text;
-}
-
-std::optional<int> plainNumber(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
 }
 
 std::vector<std::string_view> words(std::string_view text) {
@@ -48,7 +36,8 @@ std::vector<std::string_view> words(std::string_view text) {
 // Walks the source line by line and knows where it is, so that every complaint can say where.
 class SourceReader {
   public:
-    SourceReader(std::string_view text, std::string_view fileName) : fileName_(fileName) {
+    SourceReader(std::string_view text, std::string_view fileName)
+        : text_(text), fileName_(fileName) {
         while (!text.empty()) {
             const size_t newline = text.find('\n');
             lines_.push_back(text.substr(0, newline));
@@ -71,6 +60,17 @@ class SourceReader {
         return std::nullopt;
     }
 
+    // Where the line last returned by next() starts in the text, and where the line after it
+    // starts (the end of the text for the last line).
+    size_t lineStart() const {
+        return static_cast<size_t>(lines_[index_ - 1].data() - text_.data());
+    }
+    size_t lineEnd() const {
+        return index_ < lines_.size() ? static_cast<size_t>(lines_[index_].data() - text_.data())
+                                      : text_.size();
+    }
+    std::string_view text() const { return text_; }
+
     void setStage(std::optional<int> stage) { stage_ = stage; }
     void setRow(std::optional<int> row) { row_ = row; }
 
@@ -82,6 +82,7 @@ class SourceReader {
     }
 
   private:
+    std::string_view text_;
     std::string_view fileName_;
     std::vector<std::string_view> lines_;
     size_t index_ = 0;
@@ -96,12 +97,7 @@ std::string labelledText(SourceReader& reader, std::string_view label) {
     const std::string prefix = std::string(label) + ":";
     if (!line || !line->starts_with(prefix)) reader.fail("expected \"" + prefix + " <text>\"");
     const std::string text(trimmed(line->substr(prefix.size())));
-    if (text.empty()) reader.fail(std::string(label) + " is empty");
-    try {
-        utf8ToSjis(text);
-    } catch (const GameError& error) {
-        reader.fail(error.what());
-    }
+    if (const auto problem = stageTextProblem(text, label)) reader.fail(*problem);
     return text;
 }
 
@@ -160,7 +156,7 @@ void readMarginsAndEnd(SourceReader& reader, StageDesign& stage) {
             reader.fail("margin cell " + std::to_string(*column) + " " + std::to_string(*row) +
                         " is outside the map (columns 0..10, rows 0..99)");
         }
-        if (isPlayCell(*column, *row)) {
+        if (StageDesign::isPlayCell(*column, *row)) {
             reader.fail("margin cell " + std::to_string(*column) + " " + std::to_string(*row) +
                         " is a play cell; put it in the grid");
         }
@@ -186,8 +182,8 @@ int courseNumberFromFileName(std::string_view fileName) {
         number = plainNumber(
             fileName.substr(prefix.size(), fileName.size() - prefix.size() - suffix.size()));
     }
-    if (!number ||
-        std::find(std::begin(kCourses), std::end(kCourses), *number) == std::end(kCourses)) {
+    if (!number || std::find(std::begin(kCourseNumbers), std::end(kCourseNumbers), *number) ==
+                       std::end(kCourseNumbers)) {
         throw GameError(std::string(fileName) +
                         ": not a course source; name it course<N>.stages for one of the courses "
                         "1..9, -1..-6, -10..-12");
@@ -199,7 +195,9 @@ CourseDesign parseCourseSource(std::string_view text, std::string_view fileName)
     CourseDesign course;
     course.number = courseNumberFromFileName(fileName);
     SourceReader reader(text, fileName);
+    size_t afterLastStage = 0;
     while (const auto line = reader.next()) {
+        const size_t stageStart = reader.lineStart();
         const std::vector<std::string_view> parts = words(*line);
         const int expected = static_cast<int>(course.stages.size());
         if (parts.size() != 2 || parts[0] != "stage" || !plainNumber(parts[1])) {
@@ -223,11 +221,95 @@ CourseDesign parseCourseSource(std::string_view text, std::string_view fileName)
         reader.setRow(std::nullopt);
         readMarginsAndEnd(reader, stage);
         reader.setStage(std::nullopt);
+
+        stage.lines_before = text.substr(afterLastStage, stageStart - afterLastStage);
+        afterLastStage = reader.lineEnd();
+        stage.text_as_read = text.substr(stageStart, afterLastStage - stageStart);
+        stage.written_as_read = stageSourceText(stage);
         course.stages.push_back(std::move(stage));
     }
+    course.lines_after = text.substr(afterLastStage);
     if (course.stages.size() != CourseDesign::kStages) {
         reader.fail("stage " + std::to_string(course.stages.size()) +
                     " is missing (a course has stages 0..9)");
     }
     return course;
+}
+
+namespace {
+
+std::string twoDigits(int code) {
+    return code < 10 ? "0" + decimal(code) : decimal(code);
+}
+
+// The comment lines inside a stage's text, each with its line end.
+std::string commentsInside(std::string_view text) {
+    std::string comments;
+    while (!text.empty()) {
+        const size_t newline = text.find('\n');
+        const std::string_view line =
+            newline == std::string_view::npos ? text : text.substr(0, newline + 1);
+        if (trimmed(line).starts_with('#')) comments += line;
+        text.remove_prefix(line.size());
+    }
+    if (!comments.empty() && !comments.ends_with('\n')) comments += '\n';
+    return comments;
+}
+
+}  // namespace
+
+std::string stageSourceText(const StageDesign& stage) {
+    const std::string where = "stage " + std::to_string(stage.number);
+    for (const char* label : {"title", "author"}) {
+        const std::string& text = std::string_view(label) == "title" ? stage.title : stage.author;
+        if (const auto problem = stageTextProblem(text, label)) {
+            throw GameError(where + ": " + *problem);
+        }
+    }
+    const auto checkedCode = [&](int column, int row) {
+        const int code = stage.block[column][row];
+        if (code < 0 || code > kHighestCode) {
+            throw GameError(where + ", column " + std::to_string(column) + ", row " +
+                            std::to_string(row) + ": " + std::to_string(code) +
+                            " is not a block code (codes are 1..32)");
+        }
+        return code;
+    };
+
+    std::string text = "stage " + decimal(stage.number) + "\n";
+    text += "title: " + stage.title + "\n";
+    text += "author: " + stage.author + "\n";
+    for (int row = 1; row <= kPlayRows; ++row) {
+        for (int column = 1; column <= kPlayColumns; ++column) {
+            const int code = checkedCode(column, row);
+            text += code == 0 ? ".." : twoDigits(code);
+            text += column < kPlayColumns ? " " : "\n";
+        }
+    }
+    for (int column = 0; column < StageDesign::kColumns; ++column) {
+        for (int row = 0; row < StageDesign::kRows; ++row) {
+            if (StageDesign::isPlayCell(column, row)) continue;
+            if (const int code = checkedCode(column, row); code != 0) {
+                text +=
+                    "margin " + decimal(column) + " " + decimal(row) + " " + decimal(code) + "\n";
+            }
+        }
+    }
+    return text + "end\n";
+}
+
+std::string courseSourceText(const CourseDesign& course) {
+    std::string text;
+    for (size_t i = 0; i < course.stages.size(); ++i) {
+        StageDesign stage = course.stages[i];
+        stage.number = static_cast<int>(i);
+        text += stage.lines_before;
+        const std::string written = stageSourceText(stage);
+        if (!stage.text_as_read.empty() && written == stage.written_as_read) {
+            text += stage.text_as_read;
+        } else {
+            text += commentsInside(stage.text_as_read) + written;
+        }
+    }
+    return text + course.lines_after;
 }

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "editor/model/stage_document.h"
+#include "editor/model/stage_edits.h"
+#include "editor/stage_picture.h"
+
+class FieldView;
+class MarginView;
+class PaletteWidget;
+class PlayView;
+class VerifyPanel;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QStackedWidget;
+class QAction;
+
+// The stage editor's window: the stages of the open file, the field and its margin cells, the
+// palette, title and author, the checks' findings as they happen, test play and the autopilot's
+// proof.
+class EditorWindow : public QMainWindow {
+  public:
+    explicit EditorWindow(StageDocument document);
+    ~EditorWindow() override;
+
+    // Opens a file, or starts a new map document for a map file that does not exist yet.
+    // Throws GameError when the file cannot be read.
+    static StageDocument documentFor(const std::filesystem::path& path);
+
+    StageDocument& document() { return document_; }
+    FieldView& field() { return *field_; }
+    PaletteWidget& palette() { return *palette_; }
+    PlayView& playView() { return *play_; }
+    VerifyPanel& verifyPanel() { return *verify_; }
+    QListWidget& findings() { return *findings_; }
+    QLineEdit& titleEdit() { return *title_; }
+    QLabel& titleProblem() { return *title_problem_; }
+    QListWidget& stageList() { return *stage_list_; }
+
+    // What the menu items do.
+    bool save();
+    void undo();
+    void redo();
+    void startTestPlay();
+    void stopPlay();
+    void startVerify();
+    void setZoom(int zoom);
+    void edit(const std::string& what, const std::function<void(StageDesign&)>& change);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildMenus();
+    void buildLayout();
+    // Shows the document as it is now: stage list, field, margins, texts, findings, title.
+    void refresh();
+    void refreshFindings();
+    // The stage on show written as a map file in the editor's own scratch folder.
+    std::optional<std::filesystem::path> scratchMap();
+    void showError(const QString& message);
+    void openFile();
+
+    StageDocument document_;
+    StagePicture picture_;
+    QTemporaryDir scratch_;
+    Region clipboard_;
+    bool refreshing_ = false;
+
+    QStackedWidget* centre_;
+    FieldView* field_;
+    PlayView* play_;
+    MarginView* margins_;
+    PaletteWidget* palette_;
+    VerifyPanel* verify_;
+    QListWidget* findings_;
+    QListWidget* stage_list_;
+    QLineEdit* title_;
+    QLineEdit* author_;
+    QLabel* title_problem_;
+    QLabel* author_problem_;
+    QAction* undo_action_;
+    QAction* redo_action_;
+};

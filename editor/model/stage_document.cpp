@@ -1,0 +1,140 @@
+#include "editor/model/stage_document.h"
+
+#include <algorithm>
+
+#include "stages/course_source.h"
+#include "stages/map_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+StageDesign emptyStage() {
+    StageDesign stage;
+    stage.title = kNewStageTitle;
+    stage.author = kNewStageAuthor;
+    return stage;
+}
+
+// How a stage reads in a source: equal stages write the same text.
+bool sameStage(const StageDesign& a, const StageDesign& b) {
+    return a.number == b.number && a.title == b.title && a.author == b.author && a.block == b.block;
+}
+
+// A stage that did not come from the source as it stands: no verbatim text to fall back on.
+StageDesign freshCopy(StageDesign stage) {
+    stage.lines_before = "\n";
+    stage.text_as_read.clear();
+    stage.written_as_read.clear();
+    return stage;
+}
+
+}  // namespace
+
+StageDocument StageDocument::newMap(const fs::path& path) {
+    StageDocument document;
+    document.path_ = path;
+    document.file_.kind = StageFile::Kind::MapFile;
+    StageDesign stage = emptyStage();
+    if (const auto name = mapNameOf(path.filename().string())) {
+        document.file_.course.number = name->course;
+        stage.number = name->stage;
+    }
+    document.file_.course.stages.push_back(stage);
+    return document;
+}
+
+StageDocument StageDocument::open(const fs::path& path) {
+    StageDocument document;
+    document.path_ = path;
+    document.file_ = readStageFile(path);
+    return document;
+}
+
+void StageDocument::select(int index) {
+    current_ = std::clamp(index, 0, static_cast<int>(stages().size()) - 1);
+}
+
+void StageDocument::changeStage(const std::string& what,
+                                const std::function<void(StageDesign&)>& change) {
+    StageDesign changed = current();
+    change(changed);
+    if (sameStage(changed, current())) return;
+    undo_.push_back({what, next_id_++, current_, {current()}, {changed}, current_, current_});
+    redo_.clear();
+    file_.course.stages[static_cast<size_t>(current_)] = std::move(changed);
+}
+
+void StageDocument::insertNewStage() {
+    insertAfterCurrent("new stage", emptyStage());
+}
+
+void StageDocument::duplicateStage() {
+    insertAfterCurrent("duplicate stage", current());
+}
+
+void StageDocument::insertAfterCurrent(const std::string& what, const StageDesign& stage) {
+    if (kind() != StageFile::Kind::CourseSource) return;
+    std::vector<StageDesign> before = stages();
+    const int was = current_;
+    auto& list = file_.course.stages;
+    list.insert(list.begin() + current_ + 1, freshCopy(stage));
+    ++current_;
+    record(what, std::move(before), was);
+}
+
+void StageDocument::moveStage(int places) {
+    const int to = current_ + places;
+    if (kind() != StageFile::Kind::CourseSource || to < 0 ||
+        to >= static_cast<int>(stages().size()))
+        return;
+    std::vector<StageDesign> before = stages();
+    const int was = current_;
+    auto& list = file_.course.stages;
+    std::swap(list[static_cast<size_t>(current_)], list[static_cast<size_t>(to)]);
+    current_ = to;
+    record("move stage", std::move(before), was);
+}
+
+void StageDocument::record(const std::string& what, std::vector<StageDesign> before,
+                           int currentBefore) {
+    // A course numbers its stages by their place.
+    if (kind() == StageFile::Kind::CourseSource) {
+        for (size_t i = 0; i < file_.course.stages.size(); ++i) {
+            file_.course.stages[i].number = static_cast<int>(i);
+        }
+    }
+    undo_.push_back(
+        {what, next_id_++, kAllStages, std::move(before), stages(), currentBefore, current_});
+    redo_.clear();
+}
+
+void StageDocument::undo() {
+    if (!canUndo()) return;
+    Step step = std::move(undo_.back());
+    undo_.pop_back();
+    restore(step.changed, step.before, step.current_before);
+    redo_.push_back(std::move(step));
+}
+
+void StageDocument::redo() {
+    if (!canRedo()) return;
+    Step step = std::move(redo_.back());
+    redo_.pop_back();
+    restore(step.changed, step.after, step.current_after);
+    undo_.push_back(std::move(step));
+}
+
+void StageDocument::restore(int changed, const std::vector<StageDesign>& stages, int current) {
+    if (changed == kAllStages) {
+        file_.course.stages = stages;
+    } else {
+        file_.course.stages[static_cast<size_t>(changed)] = stages.front();
+    }
+    current_ = current;
+}
+
+void StageDocument::save() {
+    saveFileBytes(path_, stageFileBytes(file_));
+    saved_revision_ = revision();
+}

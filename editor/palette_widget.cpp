@@ -1,0 +1,45 @@
+#include "editor/palette_widget.h"
+
+#include <QPixmap>
+
+#include "editor/stage_picture.h"
+#include "stages/block_codes.h"
+
+namespace {
+
+QString twoDigits(int code) {
+    return QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+PaletteWidget::PaletteWidget(StagePicture& picture, QWidget* parent) : QListWidget(parent) {
+    setIconSize(QSize(StagePicture::kCellWidth, StagePicture::kCellHeight));
+    setUniformItemSizes(true);
+
+    auto* empty = new QListWidgetItem(QPixmap::fromImage(picture.block(0)),
+                                      QStringLiteral(".. empty\nnothing here"), this);
+    empty->setData(Qt::UserRole, 0);
+    for (const BlockCode& entry : blockCodes()) {
+        const QString text = twoDigits(entry.code) + " " + QString::fromUtf8(entry.name) + "\n" +
+                             QString::fromUtf8(entry.hit);
+        auto* item = new QListWidgetItem(QPixmap::fromImage(picture.block(entry.code)), text, this);
+        item->setData(Qt::UserRole, entry.code);
+        item->setToolTip(text);
+    }
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+        if (chosen_) chosen_(code());
+    });
+    setCurrentRow(1);
+}
+
+int PaletteWidget::code() const {
+    const QListWidgetItem* item = currentItem();
+    return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+void PaletteWidget::selectCode(int code) {
+    for (int row = 0; row < count(); ++row) {
+        if (item(row)->data(Qt::UserRole).toInt() == code) setCurrentRow(row);
+    }
+}

@@ -1,0 +1,27 @@
+#include "editor/stage_picture.h"
+
+#include "engine/block_drawing.h"
+
+StagePicture::StagePicture() : game_(canvas_, player_, random_, GameFiles({})) {}
+
+QImage StagePicture::field(const StageDesign::Blocks& blocks) {
+    canvas_.setBrushColour(colours::black);
+    canvas_.setPenColour(colours::black);
+    canvas_.rectangle(0, 0, QImageCanvas::kSize, QImageCanvas::kSize);
+    for (int c = 1; c <= StageDesign::kPlayColumns; ++c) {
+        for (int r = 1; r <= StageDesign::kPlayRows; ++r) {
+            if (const int code = blocks[c][r]; code != 0) {
+                drawBlock(game_, code, kCellWidth * (c - 1), kCellHeight * (r - 1), 0);
+            }
+        }
+    }
+    return canvas_.image().copy();
+}
+
+QImage StagePicture::block(int code) {
+    canvas_.setBrushColour(colours::black);
+    canvas_.setPenColour(colours::black);
+    canvas_.rectangle(0, 0, kCellWidth, kCellHeight);
+    drawBlock(game_, code, 0, 0, 0);
+    return canvas_.image().copy(0, 0, kCellWidth, kCellHeight);
+}

@@ -1,0 +1,152 @@
+#include "editor/verify_panel.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/error.h"
+
+namespace {
+
+QString seconds(int ticks) {
+    return QString::number(ticks / static_cast<double>(ProofOptions::kTicksPerSecond), 'f', 1);
+}
+
+}  // namespace
+
+VerifyPanel::VerifyPanel(QWidget* parent)
+    : QWidget(parent),
+      progress_(new QProgressBar(this)),
+      cancel_(new QPushButton(tr("Cancel"), this)),
+      watch_button_(new QPushButton(tr("Watch replay"), this)),
+      table_(new QTableWidget(0, 4, this)),
+      summary_(new QLabel(this)) {
+    table_->setHorizontalHeaderLabels({tr("seed"), tr("outcome"), tr("time (s)"), tr("score")});
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    summary_->setWordWrap(true);
+    cancel_->setEnabled(false);
+    watch_button_->setEnabled(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(progress_);
+    buttons->addWidget(cancel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(table_);
+    layout->addWidget(summary_);
+    layout->addWidget(watch_button_);
+
+    connect(cancel_, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(table_, &QTableWidget::itemSelectionChanged, this,
+            [this] { watch_button_->setEnabled(!table_->selectedItems().isEmpty()); });
+    connect(watch_button_, &QPushButton::clicked, this, [this] {
+        const auto rows = table_->selectionModel()->selectedRows();
+        if (rows.isEmpty() || !watch_) return;
+        const SeedRun& run = runs_.at(static_cast<size_t>(rows.front().row()));
+        watch_(map_, run.seed, options_.may_explode);
+    });
+}
+
+VerifyPanel::~VerifyPanel() {
+    ++*generation_;
+    worker_.reset();
+}
+
+void VerifyPanel::start(const std::filesystem::path& mapFile, int course, int stars) {
+    cancel();
+    map_ = mapFile;
+    options_ = proofOptionsFor(course);
+    runs_.clear();
+    table_->setRowCount(0);
+    progress_->setRange(0, options_.seeds * options_.max_ticks);
+    progress_->setValue(0);
+    cancel_->setEnabled(true);
+    summary_->setText(tr("playing…"));
+    stars_ = stars;
+
+    const int generation = ++*generation_;
+    const auto current = generation_;
+    QPointer<VerifyPanel> self(this);
+    // Reports reach the panel on its own thread, and only while it still waits for them.
+    const auto report = [self, current, generation](std::function<void(VerifyPanel&)> what) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, current, generation, what] {
+                if (self && *current == generation) what(*self);
+            },
+            Qt::QueuedConnection);
+    };
+    worker_ = std::make_unique<std::jthread>(
+        [map = map_, options = options_, report](std::stop_token stop) {
+            for (int seed = 1; seed <= options.seeds && !stop.stop_requested(); ++seed) {
+                const int before = (seed - 1) * options.max_ticks;
+                try {
+                    const SeedRun run = playWithAutopilot(map, seed, options, stop, [&](int ticks) {
+                        report([value = before + ticks](VerifyPanel& p) {
+                            p.progress_->setValue(value);
+                        });
+                    });
+                    if (stop.stop_requested()) return;
+                    report([run](VerifyPanel& p) { p.addRun(run); });
+                } catch (const GameError& error) {
+                    const QString message = QString::fromUtf8(error.what());
+                    report([message](VerifyPanel& p) { p.finish(message); });
+                    return;
+                }
+            }
+            if (!stop.stop_requested()) report([](VerifyPanel& p) { p.finish({}); });
+        });
+}
+
+void VerifyPanel::cancel() {
+    ++*generation_;
+    if (worker_) {
+        worker_->request_stop();
+        finish(tr("cancelled after %1 of %2 seeds").arg(runs_.size()).arg(options_.seeds));
+    }
+}
+
+void VerifyPanel::addRun(const SeedRun& run) {
+    runs_.push_back(run);
+    const int row = table_->rowCount();
+    table_->insertRow(row);
+    const bool cleared = run.outcome == Outcome::Clear;
+    const QStringList cells{QString::number(run.seed), QString::fromUtf8(outcomeName(run.outcome)),
+                            cleared ? seconds(run.ticks) : QStringLiteral("-"),
+                            QString::number(run.score)};
+    for (int column = 0; column < cells.size(); ++column) {
+        table_->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    progress_->setValue(run.seed * options_.max_ticks);
+}
+
+void VerifyPanel::finish(const QString& note) {
+    worker_.reset();  // joins: a stopped run ends within a tick
+    cancel_->setEnabled(false);
+    QString text = note;
+    if (text.isEmpty()) {
+        const ProofMedian median = medianOf(runs_);
+        text = tr("cleared in %1 of %2 seeds").arg(median.cleared).arg(median.runs);
+        if (median.ticks) {
+            text += tr("; median clear time %1 s, median score %2")
+                        .arg(seconds(*median.ticks))
+                        .arg(*median.score);
+        }
+    }
+    if (const int stars = stars_; stars > 0) {
+        text += tr(" — the course has %1★").arg(stars);
+    }
+    summary_->setText(text);
+    if (finished_) finished_();
+}

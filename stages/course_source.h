@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "stages/stage_design.h"
+
+// The course number a source file is named for ("course-12.stages" gives -12). Throws GameError
+// when the name is not course<N>.stages for one of the game's eighteen courses.
+int courseNumberFromFileName(std::string_view fileName);
+
+// Reads one course source: the text of the file and its name (the name gives the course number
+// and starts every message). Every mistake throws GameError with a message that names the file,
+// the line, the stage and, inside a grid, the field row.
+CourseDesign parseCourseSource(std::string_view text, std::string_view fileName);
+
+// One stage as an author writes it by hand: "stage", "title:", "author:", the 20 grid rows,
+// the margin cells column by column, "end". Throws GameError when a cell holds no block code or
+// the title or author cannot stand in a map file.
+std::string stageSourceText(const StageDesign& stage);
+
+// The whole course source. The stages are numbered by their place; each keeps the comment lines
+// before it, and a stage that did not change since it was read is written exactly as it stood.
+// A changed stage is written as by hand, with any comments it held inside put before it.
+std::string courseSourceText(const CourseDesign& course);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "stages/stage_design.h"
+
+// The map file name of a stage: map<course>-<stage>.dat.
+std::string mapFileName(int course, int stage);
+
+// The course and stage a map file is named for (map-12-3.dat gives -12 and 3), or nothing when
+// the name is not map<course>-<stage>.dat.
+struct MapName {
+    int course;
+    int stage;
+};
+std::optional<MapName> mapNameOf(std::string_view fileName);
+
+// The whole map file of a stage as bytes: 10 002 lines, each followed by CR LF. Lines 0..1099
+// hold the block codes, 1100..9999 are "0", 10000 the title and 10001 the author in Shift-JIS.
+// Throws GameError when the title or the author cannot stand on one Shift-JIS line.
+std::string mapFileBytes(const StageDesign& stage);
+
+// Reads a map file written as mapFileBytes writes one, so that writing the stage again gives
+// the same bytes. Throws GameError naming the file (fileName) and the line of the first
+// difference: a missing CR LF, a line count other than 10 002, a code that is not a plain
+// number, a line of 1100..9999 that is not "0", a title or author that does not decode.
+// The codes themselves are left for the checks to judge.
+StageDesign parseMapFile(std::string_view bytes, std::string_view fileName);

@@ -1,0 +1,63 @@
+#include "stages/stage_checks.h"
+
+#include "stages/reachability.h"
+#include "stages/stage_text.h"
+
+namespace {
+
+constexpr int kFullCombo = -10;
+constexpr int kControl = -12;
+constexpr int kIndestructible = 13;
+
+}  // namespace
+
+std::vector<Finding> checkStage(const StageDesign& stage, int course) {
+    std::vector<Finding> findings;
+    for (const auto& [text, label] :
+         {std::pair{&stage.title, "title"}, {&stage.author, "author"}}) {
+        if (const auto problem = stageTextProblem(*text, label))
+            findings.push_back({-1, -1, *problem});
+    }
+
+    bool unknownCode = false;
+    int breakable = 0;
+    for (int c = 0; c < StageDesign::kColumns; ++c) {
+        for (int r = 0; r < StageDesign::kRows; ++r) {
+            const int code = stage.block[c][r];
+            if (code < 0 || code > kHighestBlockCode) {
+                findings.push_back({c, r, "code " + std::to_string(code) + " is not a block"});
+                unknownCode = true;
+            } else if (StageDesign::isPlayCell(c, r) && code != 0 && code != kIndestructible) {
+                ++breakable;
+            }
+        }
+    }
+    if (breakable == 0) findings.push_back({-1, -1, "nothing to break"});
+    // The search knows the block codes only.
+    if (unknownCode) return findings;
+
+    const StageField field = stageField(stage);
+    // Only the course that is about control expects the player to blast a way in.
+    const ReachOptions options{.explosions = course == kControl ? 2 : 0};
+    for (const auto& [c, r] : unreachableBlocks(field, options)) {
+        findings.push_back({c, r, "can never be cleared"});
+    }
+    if (course == kFullCombo && breakable > 0 && !oneHitClearsAll(field)) {
+        findings.push_back({-1, -1, "no single hit takes the whole stage (FULL COMBO)"});
+    }
+    return findings;
+}
+
+std::vector<Finding> checkCourseShape(const CourseDesign& course) {
+    const auto stages = static_cast<int>(course.stages.size());
+    if (stages == CourseDesign::kStages) return {};
+    return {{-1, -1,
+             "the course has " + std::to_string(stages) + " stages; it needs exactly " +
+                 std::to_string(CourseDesign::kStages)}};
+}
+
+std::string describe(const Finding& finding) {
+    if (!finding.hasCell()) return finding.what;
+    return "column " + std::to_string(finding.column) + ", row " + std::to_string(finding.row) +
+           ": " + finding.what;
+}

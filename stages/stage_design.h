@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+// One stage as its author wrote it: the block codes of the map's columns 0..10 and rows 0..99
+// (the play cells are columns 1..10, rows 1..20; the rest are margin cells), title and author
+// in UTF-8.
+struct StageDesign {
+    static constexpr int kColumns = 11;
+    static constexpr int kRows = 100;
+    static constexpr int kPlayColumns = 10;
+    static constexpr int kPlayRows = 20;
+
+    using Blocks = std::array<std::array<int, kRows>, kColumns>;
+
+    int number = 0;
+    std::string title;
+    std::string author;
+    Blocks block{};
+
+    // How a course source had the stage, so that a stage nobody changed is written back as it
+    // stood: the comment and blank lines before its "stage" line, its own lines from "stage" to
+    // "end" as read, and how the writer would have written it when it was read. Empty for a
+    // stage that did not come from a source.
+    std::string lines_before;
+    std::string text_as_read;
+    std::string written_as_read;
+
+    static constexpr bool isPlayCell(int column, int row) {
+        return column >= 1 && column <= kPlayColumns && row >= 1 && row <= kPlayRows;
+    }
+    static constexpr bool inMap(int column, int row) {
+        return column >= 0 && column < kColumns && row >= 0 && row < kRows;
+    }
+};
+
+// A course: its signed number and its stages 0..9 in order, and the lines after the last stage.
+struct CourseDesign {
+    static constexpr int kStages = 10;
+
+    int number = 0;
+    std::vector<StageDesign> stages;
+    std::string lines_after;
+};
+
+// The game's eighteen courses by their signed numbers.
+constexpr int kCourseNumbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -2, -3, -4, -5, -6, -10, -11, -12};
+
+// The highest block code; 0 is an empty cell.
+constexpr int kHighestBlockCode = 32;

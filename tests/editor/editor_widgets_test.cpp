@@ -1,0 +1,301 @@
+// The editor's widgets on the offscreen platform: the main window, the palette and the play
+// view, driven with the mouse and keys as an author drives them.
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "editor/editor_window.h"
+#include "editor/field_view.h"
+#include "editor/palette_widget.h"
+#include "editor/play_view.h"
+#include "editor/verify_panel.h"
+#include "stages/block_codes.h"
+#include "stages/stage_files.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One QApplication for the whole run, never destroyed: at exit Qt's own globals may be gone.
+QApplication& widgetApp() {
+    static int argc = 1;
+    static char name[] = "editor_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// Clicks `button` on the next message box that opens, and remembers its text.
+void answerNextBox(QMessageBox::StandardButton button, QString* text = nullptr) {
+    QTimer::singleShot(0, [button, text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr) << "no message box";
+        if (text) *text = box->text();
+        box->button(button)->click();
+    });
+}
+
+// The editor on a copy of a shipped course source.
+struct EditorFixture {
+    QApplication& app = widgetApp();
+    TempFolder folder;
+    fs::path path = folder.path() / "course1.stages";
+    std::string original;
+    std::unique_ptr<EditorWindow> window;
+
+    EditorFixture() {
+        original = readFileBytes(fs::path(ZB_STAGE_SOURCES) / "course1.stages");
+        folder.write("course1.stages", original);
+        window = std::make_unique<EditorWindow>(EditorWindow::documentFor(path));
+        window->show();
+    }
+    ~EditorFixture() {
+        // The window asks about unsaved changes; the fixture throws them away.
+        if (window->document().modified()) answerNextBox(QMessageBox::Discard);
+        window->close();
+    }
+
+    FieldView& field() { return window->field(); }
+    const StageDesign& stage() { return window->document().current(); }
+
+    // The centre of a play cell in the field's own coordinates.
+    QPoint centre(int column, int row) {
+        const int zoom = field().zoom();
+        return {(40 * (column - 1) + 20) * zoom, (20 * (row - 1) + 10) * zoom};
+    }
+    void drag(Qt::MouseButton button, std::vector<Cell> cells) {
+        QTest::mousePress(&field(), button, {}, centre(cells.front().column, cells.front().row));
+        for (const Cell cell : cells) {
+            QMouseEvent move(QEvent::MouseMove, centre(cell.column, cell.row),
+                             field().mapToGlobal(centre(cell.column, cell.row)), Qt::NoButton,
+                             button, {});
+            QApplication::sendEvent(&field(), &move);
+        }
+        QTest::mouseRelease(&field(), button, {}, centre(cells.back().column, cells.back().row));
+    }
+    QRgb fieldPixel(int column, int row) {
+        return field().grab().toImage().pixel(centre(column, row));
+    }
+};
+
+TEST(EditorWindowTest, AStrokeWithTheMouseIsOneChangeThatUndoes) {
+    EditorFixture f;
+    f.window->palette().selectCode(10);
+    const Blocks before = f.stage().block;
+    f.drag(Qt::LeftButton, {{1, 10}, {2, 10}, {3, 11}});
+    EXPECT_EQ(f.stage().block[1][10], 10);
+    EXPECT_EQ(f.stage().block[2][10], 10);
+    EXPECT_EQ(f.stage().block[3][11], 10);
+    EXPECT_TRUE(f.window->isWindowModified());
+
+    // The right button draws empty cells.
+    f.drag(Qt::RightButton, {{2, 10}});
+    EXPECT_EQ(f.stage().block[2][10], 0);
+
+    f.window->undo();
+    EXPECT_EQ(f.stage().block[2][10], 10);
+    f.window->undo();
+    EXPECT_EQ(f.stage().block, before);
+    EXPECT_FALSE(f.window->isWindowModified());
+    f.window->redo();
+    EXPECT_EQ(f.stage().block[1][10], 10);
+}
+
+TEST(EditorWindowTest, TheFieldShowsTheGamesBlocksAtEverySize) {
+    EditorFixture f;
+    StagePicture picture;
+    const QRgb bomb = picture.block(10).pixel(20, 10);
+    f.window->palette().selectCode(10);
+    f.field().setTool(Tool::Rectangle);
+    f.drag(Qt::LeftButton, {{2, 12}, {4, 14}});
+    for (const int zoom : {1, 2, 3}) {
+        f.window->setZoom(zoom);
+        EXPECT_EQ(f.field().size(), QSize(400 * zoom, 400 * zoom));
+        EXPECT_EQ(f.fieldPixel(3, 13), bomb) << zoom << " x";
+        EXPECT_EQ(f.fieldPixel(5, 13), qRgb(0, 0, 0)) << zoom << " x";
+    }
+}
+
+TEST(EditorWindowTest, AnUnreachableBlockIsOutlinedAndListed) {
+    EditorFixture f;
+    f.window->palette().selectCode(13);
+    f.field().setTool(Tool::Rectangle);
+    f.drag(Qt::LeftButton, {{4, 14}, {6, 16}});
+    f.window->palette().selectCode(1);
+    f.field().setTool(Tool::Paint);
+    f.drag(Qt::LeftButton, {{5, 15}});
+
+    const QList<QListWidgetItem*> found =
+        f.window->findings().findItems("column 5, row 15: can never be cleared", Qt::MatchExactly);
+    EXPECT_EQ(found.size(), 1);
+    // The outline runs along the cell's edge, inside it.
+    const QImage image = f.field().grab().toImage();
+    EXPECT_EQ(image.pixel(4 * 40 + 1, 14 * 20 + 10), qRgb(255, 0, 0));
+    EXPECT_NE(image.pixel(5 * 40 + 1, 14 * 20 + 10), qRgb(255, 0, 0));
+}
+
+TEST(EditorWindowTest, TheTitleSaysAtOnceWhenShiftJisHasNoCharacter) {
+    EditorFixture f;
+    QLineEdit& title = f.window->titleEdit();
+    title.setFocus();
+    title.selectAll();
+    // Typed through an input method, as Hangul would be.
+    QInputMethodEvent typed;
+    typed.setCommitString(QString::fromUtf8("한글"));
+    QApplication::sendEvent(&title, &typed);
+    EXPECT_EQ(f.stage().title, "한글");
+    EXPECT_TRUE(f.window->titleProblem().text().contains("Shift-JIS"));
+
+    // Saving says why not, and the file keeps its bytes.
+    QString message;
+    answerNextBox(QMessageBox::Ok, &message);
+    EXPECT_FALSE(f.window->save());
+    EXPECT_TRUE(message.contains("Shift-JIS")) << message.toStdString();
+    EXPECT_EQ(f.folder.read("course1.stages"), f.original);
+
+    f.window->undo();
+    f.window->undo();
+    EXPECT_TRUE(f.window->titleProblem().text().isEmpty());
+    EXPECT_EQ(title.text(), QString::fromUtf8("はじめの一歩"));
+}
+
+TEST(EditorWindowTest, StagesAreAddedAndMovedAndTheCourseShapeChecked) {
+    EditorFixture f;
+    QListWidget& stages = f.window->stageList();
+    ASSERT_EQ(stages.count(), 10);
+    stages.setCurrentRow(3);
+    const std::string third = f.stage().title;
+    for (QPushButton* button : f.window->findChildren<QPushButton*>()) {
+        if (button->text() == "Duplicate") button->click();
+    }
+    EXPECT_EQ(stages.count(), 11);
+    EXPECT_EQ(stages.currentRow(), 4);
+    EXPECT_EQ(f.stage().title, third);
+    EXPECT_EQ(f.window->findings()
+                  .findItems("the course has 11 stages; it needs exactly 10", Qt::MatchExactly)
+                  .size(),
+              1);
+    f.window->undo();
+    EXPECT_EQ(stages.count(), 10);
+    EXPECT_EQ(stages.currentRow(), 3);
+}
+
+TEST(EditorWindowTest, SavingWritesTheSourceAndClosingAsksAboutUnsavedChanges) {
+    EditorFixture f;
+    f.drag(Qt::LeftButton, {{1, 19}});
+    answerNextBox(QMessageBox::Cancel);
+    EXPECT_FALSE(f.window->close());
+    EXPECT_TRUE(f.window->isVisible());
+
+    EXPECT_TRUE(f.window->save());
+    EXPECT_FALSE(f.window->isWindowModified());
+    const StageFile saved = readStageFile(f.path);
+    EXPECT_EQ(saved.course.stages[0].block[1][19], 1);
+    EXPECT_TRUE(f.window->close());
+}
+
+TEST(PaletteTest, EveryCodeDrawnAsTheGameDrawsItChoosesThePen) {
+    EditorFixture f;
+    PaletteWidget& palette = f.window->palette();
+    ASSERT_EQ(palette.count(), 1 + static_cast<int>(blockCodes().size()));
+    for (const BlockCode& entry : blockCodes()) {
+        const QString text = palette.item(entry.code)->text();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(entry.name))) << entry.code;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(entry.hit))) << entry.code;
+    }
+    const auto iconCentre = [&](int code) {
+        return palette.item(code)->icon().pixmap(40, 20).toImage().pixel(20, 10);
+    };
+    EXPECT_EQ(iconCentre(29), qRgb(0, 0, 0)) << "stealth is drawn black";
+    EXPECT_NE(iconCentre(1), qRgb(0, 0, 0));
+    EXPECT_NE(iconCentre(2), iconCentre(9));
+
+    palette.setCurrentRow(15);
+    f.drag(Qt::LeftButton, {{7, 7}});
+    EXPECT_EQ(f.stage().block[7][7], 15);
+    EXPECT_EQ(f.fieldPixel(7, 7), palette.item(15)->icon().pixmap(40, 20).toImage().pixel(20, 10));
+}
+
+TEST(PlayViewTest, TestPlayRunsTheGameAndStopReturnsToTheStageAsItWas) {
+    EditorFixture f;
+    const Blocks before = f.stage().block;
+    f.window->startTestPlay();
+    PlayView& play = f.window->playView();
+    ASSERT_TRUE(play.playing());
+    EXPECT_TRUE(play.isVisible());
+    const Game& game = play.simulation()->game();
+    EXPECT_EQ(game.state.stage_title, "はじめの一歩");
+    EXPECT_FALSE(game.state.playing);
+
+    // The mouse steers the bar and a left click launches the ball, as in the game.
+    auto* surface = play.findChild<QWidget*>();
+    ASSERT_NE(surface, nullptr);
+    QMouseEvent move(QEvent::MouseMove, QPointF(123, 300), surface->mapToGlobal(QPointF(123, 300)),
+                     Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(surface, &move);
+    EXPECT_EQ(game.state.bar_x, 123);
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(123, 300));
+    EXPECT_TRUE(game.state.playing);
+    const int launchedAt = game.state.ball_y[0];
+    for (int i = 0; i < 10; ++i) play.runTick();
+    EXPECT_LT(game.state.ball_y[0], launchedAt) << "the ball flies up from the bar";
+    EXPECT_TRUE(play.findChildren<QLabel*>().first()->text().startsWith("TIME "));
+
+    f.window->stopPlay();
+    EXPECT_FALSE(play.playing());
+    EXPECT_TRUE(f.field().isVisible());
+    EXPECT_EQ(f.stage().block, before);
+    EXPECT_FALSE(f.window->isWindowModified());
+}
+
+TEST(PlayViewTest, AReplayPlaysTheSeedAsTheProofDidAtTheGamesTick) {
+    EditorFixture f;
+    VerifyPanel& verify = f.window->verifyPanel();
+    f.window->startVerify();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !verify.running(); }, 600'000));
+    const SeedRun proof = verify.runs().at(1);
+
+    auto* table = verify.findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr);
+    table->selectRow(1);
+    for (QPushButton* button : verify.findChildren<QPushButton*>()) {
+        if (button->text() == "Watch replay") button->click();
+    }
+    PlayView& play = f.window->playView();
+    ASSERT_TRUE(play.playing());
+    // The game's tick drives the replay: wait for it to end as the proof's run ended.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return play.simulation()->outcome() != Outcome::Running; }, 600'000));
+    EXPECT_EQ(play.simulation()->outcome(), proof.outcome);
+    EXPECT_EQ(play.simulation()->game().state.score, proof.score);
+}
+
+TEST(VerifyPanelTest, ProvesTheStageInTheBackgroundAndCanBeCancelled) {
+    EditorFixture f;
+    VerifyPanel& verify = f.window->verifyPanel();
+    f.window->startVerify();
+    EXPECT_TRUE(verify.running());
+    // The window goes on answering while the proof runs.
+    f.drag(Qt::LeftButton, {{1, 18}});
+    EXPECT_EQ(f.stage().block[1][18], 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !verify.running(); }, 600'000));
+    ASSERT_EQ(verify.runs().size(), 5u);
+    for (int seed = 1; seed <= 5; ++seed) EXPECT_EQ(verify.runs()[seed - 1].seed, seed);
+
+    f.window->startVerify();
+    verify.cancel();
+    EXPECT_FALSE(verify.running());
+    EXPECT_LT(verify.runs().size(), 5u);
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include "editor/model/stage_document.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "editor/model/stage_edits.h"
+#include "platform/error.h"
+#include "stages/course_source.h"
+#include "stages/map_file.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSources = ZB_STAGE_SOURCES;
+
+// A copy of a shipped course source in a fresh folder.
+struct CourseFixture {
+    TempFolder folder;
+    fs::path path = folder.path() / "course-10.stages";
+    std::string original = readFileBytes(kSources / "course-10.stages");
+
+    CourseFixture() { folder.write("course-10.stages", original); }
+};
+
+int firstPlayCode(const StageDesign& stage) {
+    return stage.block[1][1];
+}
+
+TEST(StageDocumentTest, EveryKindOfChangeUndoesAndRedoes) {
+    CourseFixture fixture;
+    StageDocument document = StageDocument::open(fixture.path);
+    const std::vector<StageDesign> original = document.stages();
+
+    struct Change {
+        const char* what;
+        std::function<void(StageDocument&)> make;
+    };
+    const Change changes[] = {
+        {"paint",
+         [](StageDocument& d) {
+             d.changeStage("paint", [](StageDesign& s) { paintCell(s.block, {1, 1}, 7); });
+         }},
+        {"title",
+         [](StageDocument& d) { d.changeStage("title", [](StageDesign& s) { s.title = "X"; }); }},
+        {"new stage", [](StageDocument& d) { d.insertNewStage(); }},
+        {"duplicate", [](StageDocument& d) { d.duplicateStage(); }},
+        {"move down", [](StageDocument& d) { d.moveStage(1); }},
+        {"move up", [](StageDocument& d) { d.moveStage(-1); }},
+        {"mirror",
+         [](StageDocument& d) {
+             d.changeStage("mirror", [](StageDesign& s) {
+                 paintCell(s.block, {1, 1}, 7);
+                 mirrorLeftRight(s.block);
+             });
+         }},
+    };
+    std::vector<std::vector<StageDesign>> states{document.stages()};
+    std::vector<int> shown{document.currentIndex()};
+    for (const Change& change : changes) {
+        change.make(document);
+        states.push_back(document.stages());
+        shown.push_back(document.currentIndex());
+        EXPECT_TRUE(document.modified()) << change.what;
+    }
+    EXPECT_EQ(document.stages().size(), 12u);
+
+    const auto sameStages = [](const std::vector<StageDesign>& a,
+                               const std::vector<StageDesign>& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (a[i].title != b[i].title || a[i].block != b[i].block) return false;
+        }
+        return true;
+    };
+    for (size_t step = states.size() - 1; step > 0; --step) {
+        document.undo();
+        EXPECT_TRUE(sameStages(document.stages(), states[step - 1])) << "undo of step " << step;
+        EXPECT_EQ(document.currentIndex(), shown[step - 1]) << "undo of step " << step;
+    }
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_FALSE(document.modified());
+    for (size_t step = 1; step < states.size(); ++step) {
+        document.redo();
+        EXPECT_TRUE(sameStages(document.stages(), states[step])) << "redo of step " << step;
+    }
+    EXPECT_FALSE(document.canRedo());
+}
+
+TEST(StageDocumentTest, AChangeThatChangesNothingIsNoStep) {
+    CourseFixture fixture;
+    StageDocument document = StageDocument::open(fixture.path);
+    document.changeStage("paint", [](StageDesign& s) { s.block[1][1] = s.block[1][1]; });
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_FALSE(document.modified());
+}
+
+TEST(StageDocumentTest, ANewChangeDropsTheRedos) {
+    CourseFixture fixture;
+    StageDocument document = StageDocument::open(fixture.path);
+    document.changeStage("a", [](StageDesign& s) { s.block[1][1] = 3; });
+    document.undo();
+    document.changeStage("b", [](StageDesign& s) { s.block[1][1] = 4; });
+    EXPECT_FALSE(document.canRedo());
+    EXPECT_EQ(document.undoText(), "b");
+}
+
+TEST(StageDocumentTest, SavesACourseKeepingEveryUntouchedByte) {
+    CourseFixture fixture;
+    StageDocument document = StageDocument::open(fixture.path);
+    document.select(4);
+    document.changeStage("paint", [](StageDesign& s) { s.block[1][1] = 1; });
+    document.save();
+    EXPECT_FALSE(document.modified());
+
+    const std::string saved = fixture.folder.read("course-10.stages");
+    const CourseDesign before = parseCourseSource(fixture.original, "course-10.stages");
+    const CourseDesign after = parseCourseSource(saved, "course-10.stages");
+    EXPECT_EQ(firstPlayCode(after.stages[4]), 1);
+    for (size_t i = 0; i < 10; ++i) {
+        if (i == 4) continue;
+        EXPECT_EQ(after.stages[i].lines_before + after.stages[i].text_as_read,
+                  before.stages[i].lines_before + before.stages[i].text_as_read);
+    }
+    // Undoing back to the saved state and saving gives the original bytes.
+    document.undo();
+    EXPECT_TRUE(document.modified());
+    document.save();
+    EXPECT_EQ(fixture.folder.read("course-10.stages"), fixture.original);
+}
+
+TEST(StageDocumentTest, AFailedSaveSaysWhyAndLosesNothing) {
+    CourseFixture fixture;
+    StageDocument document = StageDocument::open(fixture.path);
+    document.changeStage("title", [](StageDesign& s) { s.title = "𝄞"; });
+    try {
+        document.save();
+        FAIL() << "a title without Shift-JIS was saved";
+    } catch (const GameError& error) {
+        EXPECT_NE(std::string(error.what()).find("Shift-JIS"), std::string::npos);
+    }
+    EXPECT_TRUE(document.modified());
+    EXPECT_EQ(fixture.folder.read("course-10.stages"), fixture.original);
+
+    // The temporary file cannot be written (a folder stands in its place): the old file stays
+    // whole.
+    document.undo();
+    document.changeStage("paint", [](StageDesign& s) { s.block[2][2] = 5; });
+    fs::create_directory(fixture.path.string() + ".tmp");
+    EXPECT_THROW(document.save(), GameError);
+    EXPECT_EQ(fixture.folder.read("course-10.stages"), fixture.original);
+    EXPECT_TRUE(document.modified());
+}
+
+TEST(StageDocumentTest, ANewMapIsOneStageNamedByItsFile) {
+    TempFolder folder;
+    StageDocument document = StageDocument::newMap(folder.path() / "map-12-3.dat");
+    EXPECT_EQ(document.courseNumber(), -12);
+    ASSERT_EQ(document.stages().size(), 1u);
+    EXPECT_EQ(document.current().number, 3);
+    document.insertNewStage();  // a map holds one stage
+    EXPECT_EQ(document.stages().size(), 1u);
+    document.changeStage("paint", [](StageDesign& s) { s.block[5][5] = 1; });
+    document.save();
+    const StageDesign saved = parseMapFile(folder.read("map-12-3.dat"), "map-12-3.dat");
+    EXPECT_EQ(saved.block[5][5], 1);
+    EXPECT_EQ(saved.title, kNewStageTitle);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "stages/stage_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "stages/block_codes.h"
+
+namespace {
+
+// A stage with a band of plain blocks in row 3, a title and an author.
+StageDesign openStage() {
+    StageDesign stage;
+    stage.title = "Band";
+    stage.author = "ZELVON TEAM";
+    for (int c = 1; c <= 10; ++c) stage.block[c][3] = 1;
+    return stage;
+}
+
+struct CheckCase {
+    const char* name;
+    int course;
+    void (*change)(StageDesign&);
+    std::vector<std::string> findings;  // describe() of each, in order
+
+    friend void PrintTo(const CheckCase& test, std::ostream* out) { *out << test.name; }
+};
+
+class StageChecksTest : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(StageChecksTest, ReportsWhatIsWrongAndWhere) {
+    StageDesign stage = openStage();
+    GetParam().change(stage);
+    std::vector<std::string> described;
+    for (const Finding& finding : checkStage(stage, GetParam().course)) {
+        described.push_back(describe(finding));
+    }
+    EXPECT_EQ(described, GetParam().findings);
+}
+
+// A plain block shut in by indestructible ones at column 5, row 10.
+void sealBlock(StageDesign& s) {
+    for (int c = 4; c <= 6; ++c) {
+        for (int r = 9; r <= 11; ++r) s.block[c][r] = 13;
+    }
+    s.block[5][10] = 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, StageChecksTest,
+    ::testing::Values(
+        CheckCase{"Clean", 1, [](StageDesign&) {}, {}},
+        CheckCase{"UnknownCode",
+                  1,
+                  [](StageDesign& s) { s.block[2][3] = 33; },
+                  {"column 2, row 3: code 33 is not a block"}},
+        CheckCase{"UnknownCodeInTheMargin",
+                  1,
+                  [](StageDesign& s) { s.block[0][50] = -1; },
+                  {"column 0, row 50: code -1 is not a block"}},
+        CheckCase{"NothingToBreak",
+                  1,
+                  [](StageDesign& s) {
+                      for (int c = 1; c <= 10; ++c) s.block[c][3] = 13;
+                  },
+                  {"nothing to break"}},
+        CheckCase{"EmptyAuthor", 1, [](StageDesign& s) { s.author.clear(); }, {"author is empty"}},
+        CheckCase{"CrInTitle",
+                  1,
+                  [](StageDesign& s) { s.title = "Ba\rnd"; },
+                  {"title holds a CR at byte 3; a map line cannot carry it"}},
+        CheckCase{"SealedBlock", 1, sealBlock, {"column 5, row 10: can never be cleared"}},
+        CheckCase{"ControlMayBlastItsWayIn", -12, sealBlock, {}},
+        CheckCase{"FullComboWithoutTheOneHit",
+                  -10,
+                  [](StageDesign&) {},
+                  {"no single hit takes the whole stage (FULL COMBO)"}},
+        CheckCase{"FullComboWithARowBlock", -10, [](StageDesign& s) { s.block[4][3] = 15; }, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StageChecksTest, CourseNeedsTenStages) {
+    CourseDesign course;
+    course.stages.resize(9);
+    ASSERT_EQ(checkCourseShape(course).size(), 1u);
+    EXPECT_EQ(checkCourseShape(course)[0].what, "the course has 9 stages; it needs exactly 10");
+    course.stages.resize(10);
+    EXPECT_TRUE(checkCourseShape(course).empty());
+}
+
+TEST(BlockCodesTest, EveryCodeOnceInOrderWithWordsForTheAuthor) {
+    int expected = 1;
+    for (const BlockCode& entry : blockCodes()) {
+        EXPECT_EQ(entry.code, expected++);
+        EXPECT_FALSE(entry.name.empty());
+        EXPECT_FALSE(entry.hit.empty());
+    }
+    EXPECT_EQ(expected, kHighestBlockCode + 1);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "tools/stage-sim/autopilot_proof.h"
+
+#include <algorithm>
+
+#include "platform/random_source.h"
+#include "tools/stage-sim/autopilot.h"
+#include "tools/stage-sim/null_devices.h"
+
+namespace {
+
+constexpr int kControlCourse = -12;
+
+std::optional<int> median(std::vector<int> values) {
+    if (values.empty()) return std::nullopt;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    if (values.size() % 2 == 1) return values[middle];
+    return (values[middle - 1] + values[middle]) / 2;
+}
+
+}  // namespace
+
+ProofOptions proofOptionsFor(int course) {
+    return ProofOptions{.may_explode = course == kControlCourse};
+}
+
+SeedRun playWithAutopilot(const std::filesystem::path& mapFile, int seed,
+                          const ProofOptions& options, std::stop_token stop,
+                          const std::function<void(int ticks)>& progress) {
+    NullCanvas canvas;
+    SeededRandom random(static_cast<std::uint32_t>(seed));
+    Simulation sim(canvas, random, ProofOptions::kTicksPerSecond);
+    Autopilot autopilot(options.may_explode);
+    sim.start(mapFile);
+
+    SeedRun run{.seed = seed};
+    for (int t = 1; t <= options.max_ticks && !stop.stop_requested(); ++t) {
+        autopilot.beforeTick(sim.game());
+        sim.tick();
+        run.ticks = t;
+        if (sim.outcome() != Outcome::Running) break;
+        if (progress && t % ProofOptions::kTicksPerSecond == 0) progress(t);
+    }
+    run.outcome = sim.outcome();
+    run.score = sim.game().state.score;
+    return run;
+}
+
+ProofMedian medianOf(const std::vector<SeedRun>& runs) {
+    std::vector<int> ticks;
+    std::vector<int> scores;
+    for (const SeedRun& run : runs) {
+        if (run.outcome != Outcome::Clear) continue;
+        ticks.push_back(run.ticks);
+        scores.push_back(run.score);
+    }
+    return {static_cast<int>(ticks.size()), static_cast<int>(runs.size()), median(ticks),
+            median(scores)};
+}

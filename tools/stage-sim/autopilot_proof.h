@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+#include "tools/stage-sim/simulation.h"
+
+// How the autopilot proves a stage can be cleared: it plays the map under several seeds of the
+// random source at the game's 64 ticks a second, for at most two and a half minutes each.
+struct ProofOptions {
+    static constexpr int kTicksPerSecond = 64;
+
+    int seeds = 5;  // seeds 1..seeds
+    int max_ticks = 150 * kTicksPerSecond;
+    bool may_explode = false;  // CONTOROLL's stages need the ball blown up to get in
+};
+
+// One seed's run: how it ended, after how many ticks, with what score.
+struct SeedRun {
+    int seed = 0;
+    Outcome outcome = Outcome::Running;
+    int ticks = 0;
+    int score = 0;
+};
+
+// The autopilot's options for a stage of the given course.
+ProofOptions proofOptionsFor(int course);
+
+// Plays the map once with the autopilot under one seed. A stop request ends the run early, as
+// "running"; progress, when given, hears the ticks played after every second of play. Throws
+// GameError when the map cannot be loaded.
+SeedRun playWithAutopilot(const std::filesystem::path& mapFile, int seed,
+                          const ProofOptions& options, std::stop_token stop = {},
+                          const std::function<void(int ticks)>& progress = {});
+
+// The medians of the cleared runs (a half-way value rounds down), nothing when none cleared.
+struct ProofMedian {
+    int cleared = 0;
+    int runs = 0;
+    std::optional<int> ticks;
+    std::optional<int> score;
+};
+ProofMedian medianOf(const std::vector<SeedRun>& runs);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The shared checks on each file (course sources or map files): one line per finding ("FILE:
+// stage S, column C, row R: what"), and for a file that cannot be read, its error. Returns the
+// exit status: 1 when anything was found, else 0.
+int checkFiles(const std::vector<std::string>& files, std::ostream& out);
+
+// Reads IN (a course source or a map file) and writes OUT in the format its name asks for.
+// A map OUT named map<course>-<stage>.dat takes that stage of a source; an OUT that is a folder
+// takes every stage as its map file. A source OUT must exist: the map's stage replaces the stage
+// of its number, keeping the comments around it. Throws GameError saying why it cannot.
+void convertFile(const std::filesystem::path& in, const std::filesystem::path& out);
+
+// Plays the map with the autopilot under seeds 1..seeds: one line a seed, then the medians.
+void verifyMap(const std::filesystem::path& map, int seeds, std::ostream& out);
