@@ -1,14 +1,17 @@
 #include "music/midi_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
 
 #include "platform/error.h"
+#include "platform/file_bytes.h"
 
 namespace {
+
+// A music file larger than this is not one of ours.
+constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
 // Reads big-endian fields and variable-length numbers, and names the file in every complaint.
 class ByteReader {
@@ -161,9 +164,7 @@ MidiSequence parseMidi(std::string_view bytes, std::string_view name) {
 }
 
 MidiSequence loadMidiFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw GameError("Cannot open \"" + path.string() + "\": the file is missing or unreadable");
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes =
+        readFileBytes(path, "Cannot play \"" + path.string() + "\": ", kMaxFileBytes);
     return parseMidi(bytes, path.string());
 }

@@ -2,8 +2,10 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -112,6 +114,64 @@ INSTANTIATE_TEST_SUITE_P(Jpeg, DamagedJpeg, testing::ValuesIn(kDamaged), [](cons
     for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
 });
+
+// A small progressive picture whose frame header then claims 65 496 x 65 496 pixels: a few
+// hundred bytes that would have libjpeg allocate gigabytes for the frame's coefficients.
+std::string headerBomb() {
+    guiApp();
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(qRgb(40, 160, 80));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setProgressiveScanWrite(true);
+    EXPECT_TRUE(writer.write(image));
+    std::string jpeg = bytes.toStdString();
+    const auto frame = jpeg.find("\xFF\xC2");  // start of a progressive frame
+    EXPECT_NE(frame, std::string::npos);
+    // Marker, length and precision come first, then height and width, big-endian.
+    for (std::size_t at : {frame + 5, frame + 7}) jpeg.replace(at, 2, "\xFF\xD8");
+    return jpeg;
+}
+
+TEST(Jpeg, AHeaderClaimingAHugePictureIsRefusedBeforeDecoding) {
+    try {
+        decodeJpeg(headerBomb(), "dat/a.jpg");
+        FAIL() << "no error";
+    } catch (const GameError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("dat/a.jpg"), std::string::npos) << message;
+        EXPECT_NE(message.find("larger than the game can show"), std::string::npos) << message;
+    }
+}
+
+TEST(Jpeg, APictureAsLargeAsTheResultPanelsDecodes) {
+    guiApp();
+    QImage image(401, 146, QImage::Format_RGB32);
+    image.fill(qRgb(200, 30, 30));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "JPEG"));
+    const Picture picture = decodeJpeg(bytes.toStdString(), "result.jpg");
+    EXPECT_EQ(picture.width, 401);
+    EXPECT_EQ(picture.height, 146);
+}
+
+TEST(Jpeg, AFolderInPlaceOfThePictureIsAnErrorNamingIt) {
+    TempFolder folder;
+    const auto path = folder.path() / "dat" / "a.jpg";
+    std::filesystem::create_directories(path);
+    try {
+        loadJpegFile(path);
+        FAIL() << "no error";
+    } catch (const GameError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find(path.string()), std::string::npos) << message;
+        EXPECT_NE(message.find("it is a folder, not a file"), std::string::npos) << message;
+    }
+}
 
 TEST(Jpeg, MissingFileIsAnErrorNamingIt) {
     TempFolder folder;

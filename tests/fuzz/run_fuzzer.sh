@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# run_fuzzer.sh HARNESS DICTIONARY SEED_DIR...
+# Runs one harness over its seeds, then fuzzes for ZB_FUZZ_SECONDS (20 unless set). New corpus
+# entries go to ZB_FUZZ_KEEP/<harness> when that is set, else to a folder removed afterwards.
+# A crash, a broken property, a leak or a hang fails the run, and the input is kept in
+# ZB_FUZZ_FINDINGS (the current folder's fuzz-findings/ unless set).
+set -euo pipefail
+harness=$1
+dictionary=$2
+shift 2
+name=$(basename "$harness")
+seconds=${ZB_FUZZ_SECONDS:-20}
+findings=${ZB_FUZZ_FINDINGS:-$PWD/fuzz-findings}
+mkdir -p "$findings"
+
+if [ -n "${ZB_FUZZ_KEEP:-}" ]; then
+    corpus=$ZB_FUZZ_KEEP/$name
+    mkdir -p "$corpus"
+else
+    corpus=$(mktemp -d)
+    trap 'rm -rf "$corpus"' EXIT
+fi
+
+seeds=()
+for dir in "$@"; do
+    [ -d "$dir" ] && seeds+=("$dir")
+done
+options=(-max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1
+         -artifact_prefix="$findings/$name-")
+[ -n "$dictionary" ] && options+=(-dict="$dictionary")
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+exec "$harness" "${options[@]}" "$corpus" "${seeds[@]}"
