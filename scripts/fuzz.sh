@@ -20,5 +20,9 @@ if [ $# -gt 0 ]; then
     pattern="^fuzz_($(IFS='|'; echo "$*"))\$"
 fi
 cd build/fuzz
+status=0
 ZB_FUZZ_SECONDS=$seconds ZB_FUZZ_KEEP=$PWD/corpus ZB_FUZZ_FINDINGS=$PWD/fuzz-findings \
-    ctest --output-on-failure -j2 --timeout $((seconds + 600)) -R "$pattern"
+    ctest -V -j2 --timeout $((seconds + 600)) -R "$pattern" >fuzz.log 2>&1 || status=$?
+grep -E '^[0-9]+: fuzz [a-z_]+:' fuzz.log | sed 's/^[0-9]*: //' | sort
+[ "$status" -eq 0 ] || echo "a harness failed; its output is in build/fuzz/fuzz.log" >&2
+exit "$status"

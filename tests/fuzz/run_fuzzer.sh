@@ -31,4 +31,20 @@ options=(-max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
-exec "$harness" "${options[@]}" "$corpus" "${seeds[@]}"
+log=$(mktemp)
+status=0
+"$harness" "${options[@]}" "$corpus" "${seeds[@]}" 2>"$log" || status=$?
+
+# libFuzzer's progress lines end in its last coverage figures; its final stats give the runs.
+last=$(grep -E '^#[0-9]+' "$log" | tail -n1 || true)
+runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$last")
+ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")
+corp=$(sed -n 's/.* corp: \([0-9]*\).*/\1/p' <<<"$last")
+if [ "$status" -ne 0 ]; then
+    grep -vE '^#[0-9]+' "$log" >&2
+fi
+rm -f "$log"
+echo "fuzz $name: ${runs:-?} runs in ${seconds} s, coverage ${cov:-?} edges, ${ft:-?} features," \
+     "corpus ${corp:-?} entries, exit $status"
+exit "$status"

@@ -1,12 +1,15 @@
+// kill_driver begin FOLDER LOG
+//   Starts up on the game folder FOLDER as the game does and logs what it found.
 // kill_driver save FOLDER LOG SEED
-//   Starts up on the game folder FOLDER as the game does, then changes and saves the records in
-//   a loop until it is killed: high scores of chosen courses, progress going up, the music
-//   switch, and now and then 初期化, so values go down as well as up. Before each save it appends
-//   to LOG what the two files hold and what they will hold after the save, and "done" after it.
+//   Starts up the same way, then changes and saves the records in a loop until it is killed:
+//   high scores of chosen courses, progress going up, the music switch, and now and then 初期化,
+//   so values go down as well as up. Before each save it appends to LOG what the two files hold
+//   and what they will hold after the save, and "done" after it.
 // kill_driver check FOLDER LOG
 //   After a kill: compares the files with the last save the log names, starts up as the game
 //   does, closes (which saves) and, when the start-up failed, starts up once more. Prints one
-//   line of findings: torn=0|1 mixed=0|1 lost=0|1 startup=ok|healed|failed leftovers=N.
+//   line of findings: torn=0|1 mixed=0|1 lost=0|1 startup=ok|healed|failed leftovers=N, and
+//   logs what the files hold after the close for the next round.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -96,6 +99,12 @@ Snapshot valuesOf(const GameState& s) {
     return snap;
 }
 
+std::string nameOfValue(int i) {
+    if (i < kProgressValues) return "progress line " + std::to_string(i + 1) + " of dat/my.dat";
+    if (i == kMusic) return "the music switch";
+    return "the high score of pair " + std::to_string(i - kMusic) + " of 成績.txt";
+}
+
 fs::path progressFile(const fs::path& folder) {
     return folder / "dat" / "my.dat";
 }
@@ -148,15 +157,20 @@ void play(Game& g, std::mt19937& random) {
     }
 }
 
+// Start-up, and a log line of what it found.
+void begin(Player& player, const fs::path& folder, Log& log) {
+    player.start();
+    Snapshot found = valuesOf(player.game.state);
+    found.progress_hash = fileHash(progressFile(folder));
+    found.record_hash = fileHash(recordFile(folder));
+    log.write(lineOf("state", found));
+}
+
 int saveLoop(const fs::path& folder, const fs::path& logPath, std::uint32_t seed) {
     Log log(logPath);
     Player player(folder);
-    player.start();
+    begin(player, folder, log);
     std::mt19937 random(seed);
-    Snapshot before = valuesOf(player.game.state);
-    before.progress_hash = fileHash(progressFile(folder));
-    before.record_hash = fileHash(recordFile(folder));
-    log.write(lineOf("state", before));
 
     // The same save made first in a shadow folder tells what the real one will write.
     const fs::path shadowFolder = folder.parent_path() / (folder.filename().string() + ".shadow");
@@ -278,10 +292,23 @@ int check(const fs::path& folder, const fs::path& logPath) {
             knownToAll = knownToAll && snap.known[i];
             matches = matches || snap.value[i] == seen.value[i];
         }
-        if (knownToAll && (!seen.known[i] || !matches)) lost = true;
+        if (knownToAll && (!seen.known[i] || !matches)) {
+            lost = true;
+            std::string held = std::to_string(expected.back().value[i]);
+            if (expected.size() > 1) held += " or " + std::to_string(expected.front().value[i]);
+            const std::string found =
+                seen.known[i] ? "read " + std::to_string(seen.value[i]) : "not read";
+            std::fprintf(stderr, "lost: %s: %s, the saves held %s\n", nameOfValue(i).c_str(),
+                         found.c_str(), held.c_str());
+        }
     }
     std::printf("torn=%d mixed=%d lost=%d startup=%s leftovers=%d\n",
                 !(progressWhole && recordWhole), mixed, lost, startup, leftoversIn(folder));
+
+    // The close changed the files; the next round starts from them.
+    Log log(logPath);
+    Player next(folder);
+    begin(next, folder, log);
     return 0;
 }
 
@@ -293,11 +320,18 @@ int main(int argc, char** argv) {
         if (args.size() == 4 && args[0] == "save")
             return saveLoop(fs::u8path(args[1]), args[2],
                             static_cast<std::uint32_t>(std::stoul(args[3])));
+        if (args.size() == 3 && args[0] == "begin") {
+            Log log(args[2]);
+            Player player(fs::u8path(args[1]));
+            begin(player, fs::u8path(args[1]), log);
+            return 0;
+        }
         if (args.size() == 3 && args[0] == "check") return check(fs::u8path(args[1]), args[2]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kill_driver: %s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: kill_driver save FOLDER LOG SEED | check FOLDER LOG\n");
+    std::fprintf(stderr,
+                 "usage: kill_driver begin FOLDER LOG | save FOLDER LOG SEED | check FOLDER LOG\n");
     return 2;
 }

@@ -17,6 +17,7 @@ mkdir -p "$folder"
 "$new_player" "$folder" >/dev/null
 log=$work/saves.log
 : >"$log"
+"$driver" begin "$folder" "$log"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 torn=0 mixed=0 lost=0 healed=0 failed=0 leftovers=0 most_leftovers=0
@@ -26,7 +27,7 @@ for ((k = 1; k <= kills; ++k)); do
     sleep "0.$(printf '%03d' $((5 + RANDOM % 146)))"
     kill -KILL "$pid"
     wait "$pid" 2>/dev/null || true
-    findings=$("$driver" check "$folder" "$log")
+    findings=$("$driver" check "$folder" "$log") || { echo "the check failed after kill $k" >&2; exit 1; }
     declare -A f=()
     for pair in $findings; do f[${pair%%=*}]=${pair#*=}; done
     torn=$((torn + f[torn])) mixed=$((mixed + f[mixed])) lost=$((lost + f[lost]))

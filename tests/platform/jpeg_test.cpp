@@ -115,19 +115,24 @@ INSTANTIATE_TEST_SUITE_P(Jpeg, DamagedJpeg, testing::ValuesIn(kDamaged), [](cons
     return name;
 });
 
-// A small progressive picture whose frame header then claims 65 496 x 65 496 pixels: a few
-// hundred bytes that would have libjpeg allocate gigabytes for the frame's coefficients.
-std::string headerBomb() {
+// A picture of one colour as JPEG bytes written by Qt, progressive when asked.
+std::string plainJpeg(int width, int height, bool progressive = false) {
     guiApp();
-    QImage image(16, 16, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     image.fill(qRgb(40, 160, 80));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "JPEG");
-    writer.setProgressiveScanWrite(true);
+    writer.setProgressiveScanWrite(progressive);
     EXPECT_TRUE(writer.write(image));
-    std::string jpeg = bytes.toStdString();
+    return bytes.toStdString();
+}
+
+// A small progressive picture whose frame header then claims 65 496 x 65 496 pixels: a few
+// hundred bytes that would have libjpeg allocate gigabytes for the frame's coefficients.
+std::string headerBomb() {
+    std::string jpeg = plainJpeg(16, 16, true);
     const auto frame = jpeg.find("\xFF\xC2");  // start of a progressive frame
     EXPECT_NE(frame, std::string::npos);
     // Marker, length and precision come first, then height and width, big-endian.
@@ -147,14 +152,7 @@ TEST(Jpeg, AHeaderClaimingAHugePictureIsRefusedBeforeDecoding) {
 }
 
 TEST(Jpeg, APictureAsLargeAsTheResultPanelsDecodes) {
-    guiApp();
-    QImage image(401, 146, QImage::Format_RGB32);
-    image.fill(qRgb(200, 30, 30));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(image.save(&buffer, "JPEG"));
-    const Picture picture = decodeJpeg(bytes.toStdString(), "result.jpg");
+    const Picture picture = decodeJpeg(plainJpeg(401, 146), "result.jpg");
     EXPECT_EQ(picture.width, 401);
     EXPECT_EQ(picture.height, 146);
 }
