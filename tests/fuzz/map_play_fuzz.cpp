@@ -1,8 +1,9 @@
-// Any bytes as a stage map, then 250 ticks of play as a player's hand would drive them: moves,
-// a launch, a mirror, an explosion, a clear and NEXT onto the same map as the next stage. A map
-// that does not load is the game's clear error; nothing crashes or hangs.
+// Any bytes as a stage map, then 250 ticks of play as a player's hand would drive them: the bar
+// following the ball, launches, mirrors, explosions, a clear and NEXT onto the same map as the
+// next stage. A map that does not load is the game's clear error; nothing crashes or hangs.
 #include <filesystem>
 
+#include "engine/game.h"
 #include "engine/input.h"
 #include "engine/next_stage.h"
 #include "engine/stage_start.h"
@@ -19,31 +20,43 @@ namespace {
 constexpr int kTicks = 250;
 constexpr int kTicksPerSecond = 64;
 
-// The map's own bytes steer the bar, so different maps see the ball go different ways.
-int barPlace(std::string_view bytes, std::size_t at) {
-    if (bytes.empty()) return 200;
-    return 20 + static_cast<unsigned char>(bytes[at % bytes.size()]) * 360 / 255;
+// The bar follows the ball as a player's would, off centre by an amount the map's own bytes
+// choose, so different maps send the ball different ways.
+int barPlace(const GameState& s, std::string_view bytes, int tick) {
+    if (bytes.empty()) return s.ball_x[0];
+    const auto byte =
+        static_cast<unsigned char>(bytes[static_cast<std::size_t>(tick) * 7919 % bytes.size()]);
+    return s.ball_x[0] + byte % 33 - 16;
 }
 
+void click(Game& g, MouseButton button) {
+    cgMouseDown(g, button);
+    cgMouseUp(g, button);
+}
+
+// Launches, mirrors and explosions on both stages; the maintenance clear brings NEXT, which
+// plays the map again as the course's next stage.
 void play(Simulation& sim, std::string_view bytes) {
     Game& g = sim.game();
     for (int t = 1; t <= kTicks; ++t) {
-        sim.apply({t, InputEvent::Kind::Move, barPlace(bytes, static_cast<std::size_t>(t) * 7919)});
+        sim.apply({t, InputEvent::Kind::Move, barPlace(g.state, bytes, t)});
         switch (t) {
-            case 3:  // launch
-            case 130:
-                cgMouseDown(g, MouseButton::Left);
-                cgMouseUp(g, MouseButton::Left);
+            case 3:    // launch
+            case 75:   // launch again after the explosion
+            case 150:  // launch on the next stage
+            case 215:
+                click(g, MouseButton::Left);
                 break;
-            case 60:  // mirror
-                cgMouseDown(g, MouseButton::Right);
-                cgMouseUp(g, MouseButton::Right);
+            case 40:  // mirror
+            case 100:
+            case 190:
+                click(g, MouseButton::Right);
                 break;
-            case 90:  // explosion
-                cgMouseDown(g, MouseButton::Left);
-                cgMouseUp(g, MouseButton::Left);
+            case 70:  // explosion
+            case 200:
+                click(g, MouseButton::Left);
                 break;
-            case 110:  // the maintenance clear, so that NEXT comes
+            case 140:
                 Button7Click(g);
                 break;
             default:
