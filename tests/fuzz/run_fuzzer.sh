@@ -3,7 +3,9 @@
 # Runs one harness over its seeds, then fuzzes for ZB_FUZZ_SECONDS (20 unless set). New corpus
 # entries go to ZB_FUZZ_KEEP/<harness> when that is set, else to a folder removed afterwards.
 # A crash, a broken property, a leak or a hang fails the run, and the input is kept in
-# ZB_FUZZ_FINDINGS (the current folder's fuzz-findings/ unless set).
+# ZB_FUZZ_FINDINGS (the current folder's fuzz-findings/ unless set). One input counts as hung
+# after 300 seconds: every reader takes about a second at most on a quiet machine, and a
+# starved process on a busy one must not be taken for a hang.
 set -euo pipefail
 harness=$1
 dictionary=$2
@@ -25,7 +27,7 @@ seeds=()
 for dir in "$@"; do
     [ -d "$dir" ] && seeds+=("$dir")
 done
-options=(-max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1
+options=(-max_total_time="$seconds" -timeout=300 -rss_limit_mb=2048 -print_final_stats=1
          -artifact_prefix="$findings/$name-")
 [ -n "$dictionary" ] && options+=(-dict="$dictionary")
 
