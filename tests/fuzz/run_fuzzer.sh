@@ -35,6 +35,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 log=$(mktemp)
 status=0
+started=$SECONDS
 "$harness" "${options[@]}" "$corpus" "${seeds[@]}" 2>"$log" || status=$?
 
 # libFuzzer's progress lines end in its last coverage figures; its final stats give the runs.
@@ -47,6 +48,6 @@ if [ "$status" -ne 0 ]; then
     grep -vE '^#[0-9]+' "$log" >&2
 fi
 rm -f "$log"
-echo "fuzz $name: ${runs:-?} runs in ${seconds} s, coverage ${cov:-?} edges, ${ft:-?} features," \
+echo "fuzz $name: ${runs:-?} runs in $((SECONDS - started)) s, coverage ${cov:-?} edges, ${ft:-?} features," \
      "corpus ${corp:-?} entries, exit $status"
 exit "$status"

@@ -14,8 +14,8 @@ namespace {
 constexpr int kTitleLine = 10000;
 constexpr int kAuthorLine = 10001;
 
-// A CR or NUL inside a title or author would change the map's lines. The shared stage library
-// refuses them when it reads a source; this builder does not yet, so they are left out here.
+// A CR or NUL inside a title or author would change the map's lines. This builder does not
+// refuse them yet (the shared stage library is to), so they are left out here until it does.
 bool keepsItsLines(const std::string& text) {
     return text.find_first_of(std::string("\r\0", 2)) == std::string::npos;
 }
