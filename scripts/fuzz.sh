@@ -11,8 +11,8 @@ seconds=${1:-600}
 shift || true
 
 scripts/install-deps.sh
-cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZB_FUZZ=ON \
-    -DZB_BUILD_TESTS=OFF -DZB_BUILD_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZB_FUZZ=ON -DZB_BUILD_TESTS=OFF -DZB_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build/fuzz -j"$(nproc)" --target fuzzers
 
 pattern=.
