@@ -1,7 +1,6 @@
 #include "music/midi_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
@@ -10,6 +9,9 @@
 #include "platform/file_reading.h"
 
 namespace {
+
+// A music file larger than this is not one of ours.
+constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
 // Reads big-endian fields and variable-length numbers, and names the file in every complaint.
 class ByteReader {
@@ -46,8 +48,8 @@ class ByteReader {
     }
 
     [[noreturn]] void fail(std::string_view what) const {
-        throw GameError(std::string(name_) +
-                        ": the music file cannot be played: " + std::string(what));
+        throw GameError(std::string(name_) + ": the music file cannot be played: " +
+                        std::string(what));
     }
 
   private:
@@ -163,5 +165,5 @@ MidiSequence parseMidi(std::string_view bytes, std::string_view name) {
 }
 
 MidiSequence loadMidiFile(const GameFile& file) {
-    return parseMidi(readFileBytes(file, FileKind::Music), file.name);
+    return parseMidi(readFileBytes(file, FileKind::Music, kMaxFileBytes), file.name);
 }

@@ -57,15 +57,20 @@ std::string fileProblem(int error_number, FileKind kind) {
     }
 }
 
-std::string readFileBytes(const GameFile& file, FileKind kind) {
-    auto fail = [&](int error_number) {
-        throw GameError(file.name + ": " + fileProblem(error_number, kind));
-    };
-    Descriptor in{::open(file.path.c_str(), O_RDONLY | O_CLOEXEC)};
+std::string readFileBytes(const GameFile& file, FileKind kind, std::size_t maxBytes) {
+    auto refuse = [&](const std::string& why) { throw GameError(file.name + ": " + why); };
+    auto fail = [&](int error_number) { refuse(fileProblem(error_number, kind)); };
+    // Not blocking, so that a pipe in the file's place cannot hold the game up before it is
+    // refused.
+    Descriptor in{::open(file.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (in.fd < 0) fail(errno);
     struct stat info {};
     if (::fstat(in.fd, &info) != 0) fail(errno);
     if (S_ISDIR(info.st_mode)) fail(EISDIR);
+    if (!S_ISREG(info.st_mode)) refuse("this is no ordinary file");
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        refuse("the file is larger than " + std::to_string(maxBytes / 1024) + " KB");
+    }
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -76,6 +81,10 @@ std::string readFileBytes(const GameFile& file, FileKind kind) {
             fail(errno);
         }
         bytes.append(buffer, static_cast<std::size_t>(got));
+        // The file may grow while it is read; what counts is what the limit lets in.
+        if (bytes.size() > maxBytes) {
+            refuse("the file is larger than " + std::to_string(maxBytes / 1024) + " KB");
+        }
     }
     return bytes;
 }

@@ -1,9 +1,5 @@
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 // jpeglib.h needs size_t and FILE declared before it.
@@ -16,8 +12,17 @@
 
 namespace {
 
-// Pictures larger than this are taken for a damaged header rather than allocated.
-constexpr long long kMaxPixels = 64LL * 1024 * 1024;
+// The largest picture control is the result picture's, 401 x 146. A picture sixteen times its
+// area is more than any control can show; a header that claims more is damaged or hostile, and
+// is refused before libjpeg allocates anything for it.
+constexpr long long kMaxPixels = 16LL * 401 * 146;
+
+// What libjpeg may allocate for one picture. A progressive picture keeps its coefficients for
+// the whole frame; this is ample for the largest allowed one.
+constexpr long kMaxDecoderMemory = 64L * 1024 * 1024;
+
+// A picture file larger than this is not one of ours.
+constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
 // libjpeg reports a fatal error by calling error_exit, which must not return. Ours jumps back
 // to the decoder with the message, so a bad file becomes an error of ours instead of an exit.
@@ -73,22 +78,28 @@ bool decodeInto(std::string_view bytes, Decoder& decoder, Picture& picture) {
     if (setjmp(decoder.errors.jump)) return false;
 
     jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = kMaxDecoderMemory;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    // The header's size, checked before jpeg_start_decompress allocates the frame's buffers.
+    const long long pixels =
+        static_cast<long long>(info.image_width) * static_cast<long long>(info.image_height);
+    if (pixels <= 0 || pixels > kMaxPixels) {
+        decoder.problem = "its size is larger than the game can show";
+        return false;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
 
-    const long long pixels =
-        static_cast<long long>(info.output_width) * static_cast<long long>(info.output_height);
-    if (info.output_components != 3 || pixels <= 0 || pixels > kMaxPixels) {
-        decoder.problem = info.output_components != 3 ? "its colours cannot be shown as RGB"
-                                                      : "its size is not usable";
+    if (info.output_components != 3) {
+        decoder.problem = "its colours cannot be shown as RGB";
         return false;
     }
     picture.width = static_cast<int>(info.output_width);
     picture.height = static_cast<int>(info.output_height);
-    picture.rgb.resize(static_cast<std::size_t>(pixels) * 3);
+    picture.rgb.resize(static_cast<std::size_t>(picture.width) *
+                       static_cast<std::size_t>(picture.height) * 3);
 
     const std::size_t stride = static_cast<std::size_t>(picture.width) * 3;
     while (info.output_scanline < info.output_height) {
@@ -117,5 +128,5 @@ Picture decodeJpeg(std::string_view bytes, std::string_view name) {
 }
 
 Picture loadJpegFile(const GameFile& file) {
-    return decodeJpeg(readFileBytes(file, FileKind::Picture), file.name);
+    return decodeJpeg(readFileBytes(file, FileKind::Picture, kMaxFileBytes), file.name);
 }

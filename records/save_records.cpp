@@ -34,15 +34,21 @@ bool readsTogether(const StoredFile& record, const std::array<std::int32_t, 10>&
     return true;
 }
 
-// Whether the stored progress lists a pair that the progress in memory no longer does (after
-// 初期化).
-bool dropsPairs(const GameState& s, const StoredFile& storedProgress) {
+// How the pairs listed change from the stored progress to the progress in memory.
+struct ListingChange {
+    bool adds = false;   // play unlocked a pair
+    bool drops = false;  // 初期化 took one away
+};
+
+ListingChange listingChange(const GameState& s, const StoredFile& storedProgress) {
     const auto now = pairsListedUnder(s.my_data);
     const auto before = pairsListedUnder(storedProgressValues(storedProgress));
+    ListingChange change;
     for (int i = 0; i < kRecordPairs; ++i) {
-        if (before[std::size_t(i)] && !now[std::size_t(i)]) return true;
+        change.adds = change.adds || (now[std::size_t(i)] && !before[std::size_t(i)]);
+        change.drops = change.drops || (before[std::size_t(i)] && !now[std::size_t(i)]);
     }
-    return false;
+    return change;
 }
 
 // Runs one write and hands back its error, so that the other file can still be written when
@@ -75,23 +81,32 @@ void saveRecords(Game& g) {
         s.hi_score = std::max(s.hi_score, s.hi_score_of[static_cast<std::size_t>(course->slot)]);
     }
 
-    // The score record goes first, listing every pair that either the new or the stored progress
-    // lists, so that it reads with either; then the progress; then, only where the progress
-    // dropped pairs, the record again without them. A stop at any moment leaves two files that
-    // read together, and earned scores are written first.
-    const bool dropping = progress.readable() && dropsPairs(s, progress);
-    const std::string failure = attempt([&] { writeScoreRecord(g, record, progress, dropping); });
-    if (!failure.empty()) {
-        // The progress alone, where the record as stored already holds every pair it lists.
-        if (progress.readable() && record.readable() && readsTogether(record, s.my_data)) {
-            const std::string other = attempt([&] { writeProgress(g, progress); });
-            if (!other.empty()) throw GameError(failure + "\n" + other);
+    // Each file is replaced whole, so after a stop at any moment it holds its old or its new
+    // text. The order makes the two read together at every moment: pairs the progress adds must
+    // be in the record first, pairs it drops must leave the progress first. (Both at once, after
+    // 初期化 and a clear in one run, leaves a pair blank for one start-up, which the next close
+    // fills in.) High scores go first wherever the order allows.
+    const ListingChange change = progress.readable() ? listingChange(s, progress) : ListingChange{};
+    if (change.drops && !change.adds) {
+        const std::string failure = attempt([&] { writeProgress(g, progress); });
+        if (failure.empty()) {
+            writeScoreRecord(g, record, progress);
+            return;
         }
-        throw GameError(failure);
+        // The progress still lists the dropped pairs: the record keeps them listed, and the
+        // scores earned since reach it all the same.
+        const std::string other = attempt([&] { writeScoreRecord(g, record, progress, true); });
+        throw GameError(other.empty() ? failure : failure + "\n" + other);
     }
-    writeProgress(g, progress);
-    if (dropping) {
-        const StoredFile progressNow = readStoredFile(progressFile(g), kProgressFileLines);
-        writeScoreRecord(g, readStoredFile(scoreRecordFile(g), kRecordLines), progressNow);
+    const std::string failure = attempt([&] { writeScoreRecord(g, record, progress); });
+    if (failure.empty()) {
+        writeProgress(g, progress);
+        return;
     }
+    // The progress alone, where the record as stored already holds every pair it lists.
+    if (progress.readable() && record.readable() && readsTogether(record, s.my_data)) {
+        const std::string other = attempt([&] { writeProgress(g, progress); });
+        if (!other.empty()) throw GameError(failure + "\n" + other);
+    }
+    throw GameError(failure);
 }

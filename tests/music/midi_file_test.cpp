@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/error.h"
 #include "tests/music/midi_bytes.h"
 #include "tests/support/temp_folder.h"
@@ -87,6 +89,20 @@ TEST(MidiFile, MissingFileIsAnErrorNamingIt) {
         FAIL();
     } catch (const GameError& e) {
         EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos);
+    }
+}
+
+TEST(MidiFile, AFolderInPlaceOfTheFileIsAnErrorNamingIt) {
+    TempFolder folder;
+    const auto path = folder.path() / "mid" / "proje2.mid";
+    std::filesystem::create_directories(path);
+    try {
+        loadMidiFile(path);
+        FAIL();
+    } catch (const GameError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find(path.string()), std::string::npos) << message;
+        EXPECT_NE(message.find("this is a folder where a file should be"), std::string::npos) << message;
     }
 }
 

@@ -124,6 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"pattern p\n  c4/3\nend\n", "test.txt:6: \"3\" is not a length"},
         Mistake{"pattern p\n  h4/4\nend\n", "test.txt:6: \"h4\" is not a note"},
         Mistake{"pattern p\n  c10/4\nend\n", "test.txt:6: \"c10\" is outside the MIDI range"},
+        // Octaves so large that multiplying them by twelve overflows, one of them wrapping to
+        // a key inside the range.
+        Mistake{"pattern p\n  c262679136/4\nend\n",
+                "test.txt:6: \"c262679136\" is outside the MIDI range"},
+        Mistake{"pattern p\n  c357913945/4\nend\n",
+                "test.txt:6: \"c357913945\" is outside the MIDI range"},
+        Mistake{"pattern p\n  c-2/4\nend\n", "test.txt:6: \"c-2\" is outside the MIDI range"},
         Mistake{"pattern p\n  c4/4\n", "pattern p has no end"},
         Mistake{"drums d\n  bongo2 x...\nend\n", "test.txt:6: unknown drum \"bongo2\""},
         Mistake{"drums d\n  kick x...\n  snare x.\nend\n", "test.txt:7: every row"},

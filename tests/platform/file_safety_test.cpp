@@ -36,6 +36,8 @@ class FileSafety : public ::testing::Test {
 TEST_F(FileSafety, AReadErrorNamesTheFileByItsGameNameInPlainWords) {
     folder.write("dat/real.dat", "x");
     fs::create_directories(folder.path() / "dat" / "folder.dat");
+    // A pipe would hold a plain open until someone writes into it.
+    ASSERT_EQ(::mkfifo((folder.path() / "dat" / "pipe.dat").c_str(), 0600), 0);
     struct Case {
         const char* name;
         FileKind kind;
@@ -49,10 +51,16 @@ TEST_F(FileSafety, AReadErrorNamesTheFileByItsGameNameInPlainWords) {
                   "dat/folder.dat: this is a folder where a file should be"},
              Case{"dat/real.dat/x", FileKind::File,
                   "dat/real.dat/x: a part of its folder is a file, not a folder"},
+             Case{"dat/pipe.dat", FileKind::File, "dat/pipe.dat: this is no ordinary file"},
          }) {
         EXPECT_EQ(messageOf([&] { readFileBytes(file(c.name), c.kind); }), c.message);
     }
     EXPECT_EQ(readFileBytes(file("dat/real.dat")), "x");
+
+    folder.write("dat/big.dat", std::string(2048 + 1, 'x'));
+    EXPECT_EQ(messageOf([&] { readFileBytes(file("dat/big.dat"), FileKind::File, 2048); }),
+              "dat/big.dat: the file is larger than 2 KB");
+    EXPECT_EQ(readFileBytes(file("dat/big.dat"), FileKind::File, 4096).size(), 2049u);
 }
 
 TEST_F(FileSafety, ASaveCreatesAMissingFileWithItsFolders) {

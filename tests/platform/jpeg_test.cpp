@@ -2,8 +2,10 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -112,6 +114,62 @@ INSTANTIATE_TEST_SUITE_P(Jpeg, DamagedJpeg, testing::ValuesIn(kDamaged), [](cons
     for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
 });
+
+// A picture of one colour as JPEG bytes written by Qt, progressive when asked.
+std::string plainJpeg(int width, int height, bool progressive = false) {
+    guiApp();
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(40, 160, 80));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image));
+    return bytes.toStdString();
+}
+
+// A small progressive picture whose frame header then claims 65 496 x 65 496 pixels: a few
+// hundred bytes that would have libjpeg allocate gigabytes for the frame's coefficients.
+std::string headerBomb() {
+    std::string jpeg = plainJpeg(16, 16, true);
+    const auto frame = jpeg.find("\xFF\xC2");  // start of a progressive frame
+    EXPECT_NE(frame, std::string::npos);
+    // Marker, length and precision come first, then height and width, big-endian.
+    for (std::size_t at : {frame + 5, frame + 7}) jpeg.replace(at, 2, "\xFF\xD8");
+    return jpeg;
+}
+
+TEST(Jpeg, AHeaderClaimingAHugePictureIsRefusedBeforeDecoding) {
+    try {
+        decodeJpeg(headerBomb(), "dat/a.jpg");
+        FAIL() << "no error";
+    } catch (const GameError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("dat/a.jpg"), std::string::npos) << message;
+        EXPECT_NE(message.find("larger than the game can show"), std::string::npos) << message;
+    }
+}
+
+TEST(Jpeg, APictureAsLargeAsTheResultPanelsDecodes) {
+    const Picture picture = decodeJpeg(plainJpeg(401, 146), "result.jpg");
+    EXPECT_EQ(picture.width, 401);
+    EXPECT_EQ(picture.height, 146);
+}
+
+TEST(Jpeg, AFolderInPlaceOfThePictureIsAnErrorNamingIt) {
+    TempFolder folder;
+    const auto path = folder.path() / "dat" / "a.jpg";
+    std::filesystem::create_directories(path);
+    try {
+        loadJpegFile(path);
+        FAIL() << "no error";
+    } catch (const GameError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find(path.string()), std::string::npos) << message;
+        EXPECT_NE(message.find("this is a folder where a file should be"), std::string::npos) << message;
+    }
+}
 
 TEST(Jpeg, MissingFileIsAnErrorNamingIt) {
     TempFolder folder;

@@ -194,8 +194,11 @@ int Reader::key(std::string_view text) const {
     if (i == text.size() || error != std::errc() || end != text.data() + text.size()) {
         fail("\"" + std::string(text) + "\" is not a note");
     }
-    key += (octave + 1) * 12;
-    if (key < 0 || key > 127) fail("\"" + std::string(text) + "\" is outside the MIDI range");
+    // Octaves -1..9 hold every MIDI key; anything further out is refused before it is
+    // multiplied, so no octave number can overflow.
+    if (octave >= -1 && octave <= 9) key += (octave + 1) * 12;
+    if (octave < -1 || octave > 9 || key < 0 || key > 127)
+        fail("\"" + std::string(text) + "\" is outside the MIDI range");
     return key;
 }
 

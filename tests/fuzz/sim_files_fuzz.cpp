@@ -1,0 +1,43 @@
+// Any bytes as stage-sim's input file and as its random file: the events or numbers they hold,
+// or an error naming the file and the line or word, readable as one C string.
+#include <filesystem>
+#include <string>
+
+#include "platform/error.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "tools/stage-sim/input_script.h"
+#include "tools/stage-sim/random_file.h"
+#include "tools/stage-sim/scratch_folder.h"
+
+namespace {
+
+void expectNamed(const GameError& e, const std::filesystem::path& file, const char* what) {
+    if (std::string(e.what()).find(file.string()) == std::string::npos) {
+        std::fprintf(stderr, "the message: %s\n", e.what());
+        FUZZ_CHECK(false, what);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const ScratchFolder folder;
+    const std::filesystem::path file = folder.path() / "events.txt";
+    writeFile(file, asBytes(data, size));
+    try {
+        for (const InputEvent& event : readInputScript(file)) {
+            FUZZ_CHECK(event.kind == InputEvent::Kind::Move || event.x == 0,
+                       "only a move has a place");
+        }
+    } catch (const GameError& e) {
+        expectNamed(e, file, "an input error names the file");
+    }
+    try {
+        for (const std::int32_t number : readRandomFile(file)) {
+            FUZZ_CHECK(number >= 0, "random numbers are not negative");
+        }
+    } catch (const GameError& e) {
+        expectNamed(e, file, "a random-file error names the file");
+    }
+    return 0;
+}
