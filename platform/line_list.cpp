@@ -1,5 +1,6 @@
 #include "platform/line_list.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +28,7 @@ LineList LineList::fromBytes(std::string_view bytes) {
         }
     }
     if (start < bytes.size()) list.lines_.emplace_back(bytes.substr(start));
+    list.changed();
     return list;
 }
 
@@ -40,6 +42,7 @@ void LineList::loadFromFile(const std::filesystem::path& path) {
     LineList loaded = fromBytes(bytes);
     lines_ = std::move(loaded.lines_);
     source_ = path;
+    changed();
 }
 
 void LineList::saveToFile(const std::filesystem::path& path) const {
@@ -69,6 +72,13 @@ void LineList::saveToFile(const std::filesystem::path& path) const {
     if (std::rename(temporary.c_str(), path.c_str()) != 0) fail(std::strerror(errno));
 }
 
+// Counted across all lists, so that a list assigned from another never takes a number its view
+// has already seen for other lines.
+void LineList::changed() {
+    static std::atomic<std::uint64_t> last{0};
+    revision_ = ++last;
+}
+
 const std::string& LineList::line(int i) const {
     if (i < 0 || i >= count()) {
         throw GameError("List index out of bounds (" + std::to_string(i) + ")" +
@@ -80,12 +90,14 @@ const std::string& LineList::line(int i) const {
 void LineList::replace(int i, std::string text) {
     if (i == count()) {
         lines_.push_back(std::move(text));
+        changed();
         return;
     }
     if (i < 0 || i > count()) {
         throw GameError("List index out of bounds (" + std::to_string(i) + ")");
     }
     lines_[static_cast<std::size_t>(i)] = std::move(text);
+    changed();
 }
 
 std::int32_t LineList::integerAt(int i) const {
