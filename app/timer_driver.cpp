@@ -1,20 +1,18 @@
 #include "app/timer_driver.h"
 
+#include "app/frame_probe.h"
+
 TimerDriver::TimerDriver(std::array<Slot, 4> timers, Fire fire) : fire_(std::move(fire)) {
-    clock_.start();
     for (std::size_t i = 0; i < timers.size(); ++i) {
         Running& r = timers_[i];
         r.slot = timers[i];
         r.seen_starts = r.slot.model->starts;
-        r.timer.setTimerType(Qt::PreciseTimer);
-        r.timer.setSingleShot(r.slot.steady);
-        connect(&r.timer, &QTimer::timeout, this, [this, &r] {
-            if (r.slot.steady) {
-                onSteadyTimeout(r);
-            } else {
-                fire_(r.slot.handler);
-            }
-        });
+        if (r.slot.steady) {
+            r.alarm = std::make_unique<PreciseAlarm>([this, &r] { onSteadyTimeout(r); });
+        } else {
+            r.timer.setTimerType(Qt::PreciseTimer);
+            connect(&r.timer, &QTimer::timeout, this, [this, &r] { fire_(r.slot.handler); });
+        }
     }
 }
 
@@ -35,7 +33,7 @@ void TimerDriver::start(Running& r) {
     r.running = true;
     ++r.generation;
     if (r.slot.steady) {
-        r.schedule.start(clock_.nsecsElapsed(), TickSchedule::periodFor(r.slot.model->interval));
+        r.schedule.start(PreciseAlarm::now(), TickSchedule::periodFor(r.slot.model->interval));
         armSteady(r);
     } else {
         r.timer.start(std::max(r.slot.model->interval, 1));
@@ -45,12 +43,16 @@ void TimerDriver::start(Running& r) {
 void TimerDriver::stop(Running& r) {
     r.running = false;
     ++r.generation;
-    r.timer.stop();
+    if (r.alarm) {
+        r.alarm->cancel();
+    } else {
+        r.timer.stop();
+    }
 }
 
 void TimerDriver::armSteady(Running& r) {
-    std::int64_t wait_ns = r.schedule.untilNext(clock_.nsecsElapsed());
-    r.timer.start(static_cast<int>((wait_ns + 999'999) / 1'000'000));
+    const std::int64_t now = PreciseAlarm::now();
+    r.alarm->at(now + r.schedule.untilNext(now));
 }
 
 // Runs every tick whose time has come. The timer is armed before the handler runs, so that the
@@ -59,8 +61,11 @@ void TimerDriver::armSteady(Running& r) {
 void TimerDriver::onSteadyTimeout(Running& r) {
     int generation = r.generation;
     armSteady(r);
-    while (r.running && r.generation == generation && r.schedule.takeDue(clock_.nsecsElapsed())) {
+    std::int64_t now = PreciseAlarm::now();
+    while (r.running && r.generation == generation && r.schedule.takeDue(now)) {
+        frame_probe::tick(r.schedule.lastDue(), now);
         fire_(r.slot.handler);
+        now = PreciseAlarm::now();
     }
     if (r.running && r.generation == generation) armSteady(r);
 }
