@@ -42,10 +42,11 @@ std::int64_t PreciseAlarm::now() {
         .count();
 }
 
-void PreciseAlarm::at(std::int64_t steady_ns) {
+void PreciseAlarm::every(std::int64_t first_ns, std::int64_t period_ns) {
     // Zero would disarm the descriptor: a time long past rings at the first nanosecond.
     itimerspec when{};
-    when.it_value = toTimespec(std::max<std::int64_t>(steady_ns, 1));
+    when.it_value = toTimespec(std::max<std::int64_t>(first_ns, 1));
+    when.it_interval = toTimespec(period_ns);
     timerfd_settime(fd_, TFD_TIMER_ABSTIME, &when, nullptr);
 }
 
@@ -56,7 +57,7 @@ void PreciseAlarm::cancel() {
 
 void PreciseAlarm::onReadable() {
     std::uint64_t rings = 0;
-    // Nothing to read means the alarm was set anew after it rang: the new time is still ahead.
+    // Nothing to read means the beat was set anew after it rang: the new time is still ahead.
     if (::read(fd_, &rings, sizeof rings) != sizeof rings || rings == 0) return;
     if (ring_) ring_();
 }

@@ -33,8 +33,12 @@ void TimerDriver::start(Running& r) {
     r.running = true;
     ++r.generation;
     if (r.slot.steady) {
-        r.schedule.start(PreciseAlarm::now(), TickSchedule::periodFor(r.slot.model->interval));
-        armSteady(r);
+        const std::int64_t now = PreciseAlarm::now();
+        const std::int64_t period = TickSchedule::periodFor(r.slot.model->interval);
+        r.schedule.start(now, period);
+        // The alarm keeps ringing on the schedule's beat, also while an error box waits for the
+        // player, so the tick keeps its rate; a tick run meanwhile counts as run here too.
+        r.alarm->every(now + period, period);
     } else {
         r.timer.start(std::max(r.slot.model->interval, 1));
     }
@@ -50,22 +54,13 @@ void TimerDriver::stop(Running& r) {
     }
 }
 
-void TimerDriver::armSteady(Running& r) {
-    const std::int64_t now = PreciseAlarm::now();
-    r.alarm->at(now + r.schedule.untilNext(now));
-}
-
-// Runs every tick whose time has come. The timer is armed before the handler runs, so that the
-// tick keeps its rate while an error box waits for the player; a tick run meanwhile counts as
-// run here too.
+// Runs every tick whose time has come.
 void TimerDriver::onSteadyTimeout(Running& r) {
-    int generation = r.generation;
-    armSteady(r);
+    const int generation = r.generation;
     std::int64_t now = PreciseAlarm::now();
     while (r.running && r.generation == generation && r.schedule.takeDue(now)) {
         frame_probe::tick(r.schedule.lastDue(), now);
         fire_(r.slot.handler);
         now = PreciseAlarm::now();
     }
-    if (r.running && r.generation == generation) armSteady(r);
 }

@@ -46,7 +46,6 @@ class TimerDriver : public QObject {
     void start(Running& r);
     void stop(Running& r);
     void onSteadyTimeout(Running& r);
-    void armSteady(Running& r);
 
     std::array<Running, 4> timers_;
     Fire fire_;
