@@ -118,6 +118,13 @@ run_once() {
         "stderr_lines=$(wc -l <"$work/stderr.txt")"
 }
 
+# What reading the field costs the X server by itself, on an empty screen: part of every
+# play figure of the X server below.
+a=$(cpu_ticks "$xvfb_pid"); s=$(now)
+"$keeper" keep "$play_seconds" 312 184 >/dev/null
+b=$(cpu_ticks "$xvfb_pid"); e=$(now)
+echo "ball-keeper alone: xserver_cpu=$(percent "$a" "$b" "$s" "$e")"
+
 for round in $(seq "$rounds"); do
     for music in 1 0; do run_once "$music" "$round"; done
 done | tee "$work/runs.txt"

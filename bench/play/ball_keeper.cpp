@@ -37,7 +37,7 @@ std::int64_t nowNs() {
 
 // The field as the game draws it: 400 pixels square, the bar's row, the ball's size.
 constexpr int kField = 400;
-constexpr int kBandTop = 100;  // rows searched for the ball
+constexpr int kBandTop = 200;  // rows searched for the ball, where it comes down
 constexpr int kBandBottom = 380;
 constexpr int kMeetRow = 360;     // where the ball's centre meets the bar
 constexpr int kPointerRow = 385;  // below the bar, on the field
