@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "app/early_loading.h"
 #include "app/error_box.h"
 #include "app/game_shell.h"
 #include "app/startup.h"
@@ -13,6 +14,7 @@
 #include "platform/random_source.h"
 
 int main(int argc, char* argv[]) {
+    EarlyLoading early;
     QApplication app(argc, argv);
     // The application title names the program to the desktop; the window keeps its own caption.
     QApplication::setApplicationName(QStringLiteral("パルー・レスカ"));

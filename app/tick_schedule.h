@@ -23,6 +23,8 @@ class TickSchedule {
     std::int64_t untilNext(std::int64_t now_ns) const;
 
     std::int64_t ticksRun() const { return run_; }
+    // When the tick counted last was due.
+    std::int64_t lastDue() const { return deadline(run_); }
 
   private:
     std::int64_t deadline(std::int64_t k) const { return start_ + k * period_; }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 
+#include "app/precise_alarm.h"
 #include "app/tick_schedule.h"
 #include "platform/controls.h"
 
@@ -13,7 +14,8 @@ struct Game;
 
 // Runs the form's four timers. After every handler, sync() looks at each timer's model:
 // switching one on (or off and on again) starts its count afresh, switching it off stops it.
-// The game tick keeps a steady rate from its own schedule; the others use their intervals.
+// The game tick keeps a steady rate from its own schedule, woken to the nanosecond; the others
+// use their intervals.
 class TimerDriver : public QObject {
   public:
     using Handler = void (*)(Game&);
@@ -38,7 +40,8 @@ class TimerDriver : public QObject {
   private:
     struct Running {
         Slot slot;
-        QTimer timer;
+        QTimer timer;                         // the interval timers
+        std::unique_ptr<PreciseAlarm> alarm;  // the game tick
         bool running = false;
         int seen_starts = 0;
         int generation = 0;  // changes at every start and stop
@@ -48,14 +51,13 @@ class TimerDriver : public QObject {
     };
 
     bool heldNow(const Running& r) const { return holds_ > 0 && r.slot.holds_for_error; }
+    void startSteady(Running& r);
 
     void start(Running& r);
     void stop(Running& r);
     void onSteadyTimeout(Running& r);
-    void armSteady(Running& r);
 
     std::array<Running, 4> timers_;
     Fire fire_;
-    QElapsedTimer clock_;
     int holds_ = 0;
 };

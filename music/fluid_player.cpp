@@ -1,34 +1,37 @@
 #include "music/fluid_player.h"
 
-#include <fluidsynth.h>
-
 #include <array>
 
+#include "music/fluid_library.h"
+#include "music/sound_log.h"
 #include "music/synth.h"
 #include "music/track_renderer.h"
 #include "platform/error.h"
 
 namespace {
 
-// About 23 ms of sound: the latest a notice can come when the clock paces the synth.
-constexpr int CLOCK_BLOCK_FRAMES = 1024;
+using Clock = std::chrono::steady_clock;
+
+// About 23 ms of sound a block when the clock paces an unheard synth; the device asks for
+// blocks of the same size, four of them queued. Background music can wait that long to start.
+constexpr int BLOCK_FRAMES = 1024;
+constexpr int DEVICE_BLOCKS = 4;
 
 // PipeWire answers as a PulseAudio server; ALSA is the last resort.
 constexpr std::array AUDIO_DRIVERS{"pulseaudio", "alsa"};
 
 constexpr const char* kNothingOpen = "no music file is open";
 
+Clock::time_point afterFrames(Clock::time_point start, std::int64_t frames) {
+    using namespace std::chrono;
+    return start +
+           duration_cast<Clock::duration>(duration<double>(double(frames) / Synth::SAMPLE_RATE));
+}
+
 }  // namespace
 
 FluidPlayer::FluidPlayer(AudioOutput output, std::vector<std::filesystem::path> soundFonts)
-    : output_(output) {
-    try {
-        sound_font_ = findSoundFont(soundFonts);
-    } catch (const GameError& e) {
-        sound_font_error_ = e.what();
-    }
-    thread_ = std::thread(&FluidPlayer::run, this);
-}
+    : output_(output), sound_font_candidates_(std::move(soundFonts)) {}
 
 FluidPlayer::~FluidPlayer() {
     {
@@ -36,8 +39,9 @@ FluidPlayer::~FluidPlayer() {
         quitting_ = true;
     }
     wake_.notify_all();
-    thread_.join();
-    if (driver_) delete_fluid_audio_driver(driver_);
+    if (thread_.joinable()) thread_.join();
+    if (driver_) fluidLibrary().delete_fluid_audio_driver(driver_);
+    if (driver_settings_) fluidLibrary().delete_fluid_settings(driver_settings_);
     renderer_.reset();
     synth_.reset();
 }
@@ -47,12 +51,26 @@ void FluidPlayer::setFileName(const GameFile& file) {
     file_name_ = file;
 }
 
+void FluidPlayer::startOnce() {
+    if (thread_.joinable()) return;
+    thread_ = std::thread(&FluidPlayer::run, this);
+}
+
 void FluidPlayer::open() {
     std::unique_lock lock(mutex_);
     endPlay(PlaybackResult::Superseded);
     if (renderer_) renderer_->stop();
     open_track_.reset();
+    if (!sound_font_looked_up_) {
+        sound_font_looked_up_ = true;
+        try {
+            sound_font_ = findSoundFont(sound_font_candidates_);
+        } catch (const GameError& e) {
+            sound_font_error_ = e.what();
+        }
+    }
     if (!sound_font_) throw GameError(sound_font_error_);
+    startOnce();
     const GameFile file = file_name_;
     // Reading a track takes well under a millisecond; the sound goes on meanwhile.
     lock.unlock();
@@ -67,12 +85,11 @@ MediaPlayer::PlayTag FluidPlayer::play() {
     endPlay(PlaybackResult::Superseded);
     play_running_ = true;
     ++play_tag_;
+    clock_start_ = Clock::now();
+    clock_frames_ = 0;
+    clock_end_frame_ = TrackRenderer::endFrame(*open_track_);
     // Before the instrument is loaded the play waits; loading starts it.
-    if (renderer_) {
-        renderer_->start(open_track_);
-        clock_start_ = std::chrono::steady_clock::now();
-        clock_frames_ = 0;
-    }
+    if (renderer_) startRenderer();
     wake_.notify_all();
     return play_tag_;
 }
@@ -101,11 +118,16 @@ void FluidPlayer::endPlay(PlaybackResult result) {
     wake_.notify_all();
 }
 
-void FluidPlayer::run() {
-    loadInstrument();
-    if (output_ == AudioOutput::Device) openAudioDevice();
+void FluidPlayer::startRenderer() {
+    renderer_->start(open_track_);
+    clock_start_ = Clock::now();
+    clock_frames_ = 0;
+}
 
+void FluidPlayer::run() {
+    const Voice voice = setUpSound();
     std::unique_lock lock(mutex_);
+    voice_ = voice;
     while (!quitting_) {
         if (!notices_.empty()) {
             auto pending = std::move(notices_);
@@ -116,12 +138,50 @@ void FluidPlayer::run() {
                 if (notice) notice(result, tag);
             }
             lock.lock();
-        } else if (!device_ && renderer_ && renderer_->playing()) {
+        } else if (voice_ == Voice::Synth && renderer_ && renderer_->playing()) {
             renderByClock(lock);
+        } else if (voice_ == Voice::Clock && play_running_) {
+            timeByClock(lock);
         } else {
             wake_.wait(lock);
         }
     }
+}
+
+// Nobody hears a game without a sound device, so there nothing is loaded beyond FluidSynth
+// itself: the clock alone times the tracks.
+FluidPlayer::Voice FluidPlayer::setUpSound() {
+    try {
+        fluidLibrary();
+    } catch (const GameError& e) {
+        reportSoundFailure(e.what());
+        return Voice::Clock;
+    }
+    if (output_ == AudioOutput::Device && !openAudioDevice()) return Voice::Clock;
+    loadInstrument();
+    std::lock_guard lock(mutex_);
+    if (!synth_) return Voice::Clock;
+    return output_ == AudioOutput::Device ? Voice::Device : Voice::Synth;
+}
+
+bool FluidPlayer::openAudioDevice() {
+    const FluidLibrary& fluid = fluidLibrary();
+    fluid_settings_t* settings = fluid.new_fluid_settings();
+    applySynthSettings(fluid, settings);
+    fluid.fluid_settings_setint(settings, "audio.period-size", BLOCK_FRAMES);
+    fluid.fluid_settings_setint(settings, "audio.periods", DEVICE_BLOCKS);
+    fluid_audio_driver_t* driver = nullptr;
+    for (const char* name : AUDIO_DRIVERS) {
+        fluid.fluid_settings_setstr(settings, "audio.driver", name);
+        driver = fluid.new_fluid_audio_driver2(settings, &FluidPlayer::renderForDevice, this);
+        if (driver) break;
+    }
+    // A machine without a device is no failure to report: the game is simply silent.
+    takeSoundError();
+    std::lock_guard lock(mutex_);
+    driver_settings_ = settings;
+    driver_ = driver;
+    return driver != nullptr;
 }
 
 void FluidPlayer::loadInstrument() {
@@ -143,6 +203,7 @@ void FluidPlayer::loadInstrument() {
 
     std::lock_guard lock(mutex_);
     if (!synth) {
+        reportSoundFailure(error);
         sound_font_.reset();
         sound_font_error_ = error;
         endPlay(PlaybackResult::Failed);
@@ -150,52 +211,43 @@ void FluidPlayer::loadInstrument() {
     }
     synth_ = std::move(synth);
     renderer_ = std::make_unique<TrackRenderer>(*synth_);
-    if (play_running_) {
-        renderer_->start(open_track_);
-        clock_start_ = std::chrono::steady_clock::now();
-        clock_frames_ = 0;
-    }
-}
-
-void FluidPlayer::openAudioDevice() {
-    fluid_settings_t* settings = nullptr;
-    {
-        std::lock_guard lock(mutex_);
-        if (!synth_) return;
-        settings = synth_->settings();
-    }
-    fluid_audio_driver_t* driver = nullptr;
-    for (const char* name : AUDIO_DRIVERS) {
-        fluid_settings_setstr(settings, "audio.driver", name);
-        driver = new_fluid_audio_driver2(settings, &FluidPlayer::renderForDevice, this);
-        if (driver) break;
-    }
-    std::lock_guard lock(mutex_);
-    driver_ = driver;
-    device_ = driver != nullptr;
+    if (play_running_) startRenderer();
 }
 
 void FluidPlayer::renderByClock(std::unique_lock<std::mutex>& lock) {
-    using namespace std::chrono;
-    const auto due = clock_start_ + duration_cast<steady_clock::duration>(duration<double>(
-                                        double(clock_frames_) / Synth::SAMPLE_RATE));
-    if (steady_clock::now() < due) {
+    const auto due = afterFrames(clock_start_, clock_frames_);
+    if (Clock::now() < due) {
         wake_.wait_until(lock, due);
         return;
     }
     // Nobody hears these samples; rendering them keeps the synth's timing exactly as heard.
-    std::array<float, CLOCK_BLOCK_FRAMES> left, right;
-    if (renderer_->render(CLOCK_BLOCK_FRAMES, left.data(), right.data())) {
+    std::array<float, BLOCK_FRAMES> left, right;
+    if (renderer_->render(BLOCK_FRAMES, left.data(), right.data())) {
         endPlay(PlaybackResult::EndedNormally);
     }
-    clock_frames_ += CLOCK_BLOCK_FRAMES;
+    clock_frames_ += BLOCK_FRAMES;
+}
+
+void FluidPlayer::timeByClock(std::unique_lock<std::mutex>& lock) {
+    const auto end = afterFrames(clock_start_, clock_end_frame_);
+    if (Clock::now() < end) {
+        wake_.wait_until(lock, end);
+        return;
+    }
+    endPlay(PlaybackResult::EndedNormally);
 }
 
 int FluidPlayer::renderForDevice(void* self, int frames, int /*effectCount*/, float* /*effects*/[],
                                  int outputCount, float* outputs[]) {
     auto& player = *static_cast<FluidPlayer*>(self);
     std::lock_guard lock(player.mutex_);
-    if (outputCount < 2 || !player.renderer_) return FLUID_OK;
+    if (outputCount < 2) return FLUID_OK;
+    if (!player.renderer_) {
+        // The SoundFont is still loading.
+        std::fill(outputs[0], outputs[0] + frames, 0.0f);
+        std::fill(outputs[1], outputs[1] + frames, 0.0f);
+        return FLUID_OK;
+    }
     if (player.renderer_->render(frames, outputs[0], outputs[1])) {
         player.endPlay(PlaybackResult::EndedNormally);
     }

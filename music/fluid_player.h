@@ -19,19 +19,21 @@
 class Synth;
 class TrackRenderer;
 struct _fluid_audio_driver_t;
+struct _fluid_hashtable_t;
 
 // Where the sound goes.
 enum class AudioOutput {
-    Device,  // the desktop's audio (PulseAudio or PipeWire, else ALSA); silence when none answers
-    Silent,  // never a device: tracks still play in real time, unheard (tests, servers)
+    Device,  // the desktop's audio (PulseAudio or PipeWire, else ALSA); when none answers,
+             // nothing is synthesised and the clock alone times each track
+    Silent,  // never a device: the synth still renders every track in real time, unheard
 };
 
 // The game's media player: MIDI files played by FluidSynth.
 //
-// Every call returns at once. A thread of the player's own loads the SoundFont in the
-// background, finds an audio device and, when there is none, paces the synth by the clock so
-// that a track still takes its real length. That thread also delivers the notices, in order and
-// with no lock held; the owner forwards them to the window's thread.
+// Every call returns at once. Nothing is loaded until the first track is opened: then a thread
+// of the player's own loads FluidSynth, finds an audio device and loads the SoundFont, all in
+// the background. That thread also delivers the notices, in order and with no lock held; the
+// owner forwards them to the window's thread.
 class FluidPlayer : public MediaPlayer {
   public:
     explicit FluidPlayer(AudioOutput output = AudioOutput::Device,
@@ -48,15 +50,29 @@ class FluidPlayer : public MediaPlayer {
     void setNotice(Notice notice) override;
 
   private:
+    // How the tracks are heard, once the player's thread has found out.
+    enum class Voice {
+        Undecided,  // still loading
+        Device,     // the device pulls the sound from the synth
+        Synth,      // the clock paces the synth, unheard
+        Clock,      // no synth at all: the clock times each track to its end
+    };
+
+    void startOnce();  // with the lock held
     void run();
+    Voice setUpSound();
+    bool openAudioDevice();
     void loadInstrument();
-    void openAudioDevice();
+    void startRenderer();  // with the lock held
     void renderByClock(std::unique_lock<std::mutex>& lock);
+    void timeByClock(std::unique_lock<std::mutex>& lock);
     void endPlay(PlaybackResult result);  // with the lock held
     static int renderForDevice(void* self, int frames, int effectCount, float* effects[],
                                int outputCount, float* outputs[]);
 
     const AudioOutput output_;
+    std::vector<std::filesystem::path> sound_font_candidates_;
+    bool sound_font_looked_up_ = false;
     std::optional<std::filesystem::path> sound_font_;
     std::string sound_font_error_;
 
@@ -68,14 +84,16 @@ class FluidPlayer : public MediaPlayer {
     PlayTag play_tag_ = 0;       // the latest play's
     std::deque<std::pair<PlaybackResult, PlayTag>> notices_;
     Notice notice_;
+    Voice voice_ = Voice::Undecided;
     std::unique_ptr<Synth> synth_;
     std::unique_ptr<TrackRenderer> renderer_;
-    bool device_ = false;
-    // Without a device the synth is paced by the clock from the start of the play.
+    // The clock runs from the start of the play; it paces the synth or stands in for it.
     std::chrono::steady_clock::time_point clock_start_;
     std::int64_t clock_frames_ = 0;
+    std::int64_t clock_end_frame_ = 0;
     bool quitting_ = false;
 
+    _fluid_hashtable_t* driver_settings_ = nullptr;
     _fluid_audio_driver_t* driver_ = nullptr;
     std::thread thread_;
 };

@@ -4,6 +4,7 @@
 
 #include "music/midi_file.h"
 
+struct FluidLibrary;
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
 
@@ -23,13 +24,15 @@ class Synth {
     // Cuts every voice at once and puts programs and controllers back to their defaults, so
     // the next track starts from a clean instrument.
     void silence();
-    // Overwrites `frames` samples of each channel.
+    // Overwrites `frames` samples of each channel. Larger calls cost less per sample: FluidSynth
+    // hands each call's voices out as OpenMP tasks.
     void render(int frames, float* left, float* right);
 
-    // The settings an audio driver for this synth must be created with.
-    _fluid_hashtable_t* settings() const { return settings_; }
-
   private:
+    const FluidLibrary& fluid_;
     _fluid_hashtable_t* settings_ = nullptr;
     _fluid_synth_t* synth_ = nullptr;
 };
+
+// The sample rate and gain of the game's synth, for an audio driver's settings too.
+void applySynthSettings(const FluidLibrary& fluid, _fluid_hashtable_t* settings);

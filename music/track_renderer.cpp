@@ -5,11 +5,13 @@
 
 namespace {
 
-// FluidSynth works in blocks of this many frames, so finer timing would buy nothing.
-constexpr int STEP_FRAMES = 64;
-
 std::int64_t frameAt(double seconds) {
     return static_cast<std::int64_t>(std::llround(seconds * Synth::SAMPLE_RATE));
+}
+
+// Steps from `from` until the step that holds `frame` begins; at least one.
+std::int64_t stepsUntil(std::int64_t from, std::int64_t frame) {
+    return std::max<std::int64_t>((frame - from) / TrackRenderer::STEP_FRAMES, 1);
 }
 
 }  // namespace
@@ -27,20 +29,42 @@ void TrackRenderer::stop() {
     track_.reset();
 }
 
+std::int64_t TrackRenderer::endFrame(const MidiSequence& track) {
+    // The end is seen after the step in which the last message is sent and the length is
+    // reached, counting whole steps from the start.
+    const std::int64_t length = frameAt(track.length_seconds);
+    std::int64_t steps = (length + STEP_FRAMES - 1) / STEP_FRAMES;
+    if (!track.events.empty()) {
+        steps = std::max(steps, frameAt(track.events.back().seconds) / STEP_FRAMES + 1);
+    }
+    return std::max<std::int64_t>(steps, 1) * STEP_FRAMES;
+}
+
+std::int64_t TrackRenderer::stepsWithoutNews() const {
+    const auto& events = track_->events;
+    std::int64_t steps = stepsUntil(frame_, end_frame_ + STEP_FRAMES - 1);
+    if (next_event_ < events.size()) {
+        steps = std::min(steps, stepsUntil(frame_, frameAt(events[next_event_].seconds)));
+    }
+    return steps;
+}
+
 bool TrackRenderer::render(int frames, float* left, float* right) {
     bool ended = false;
     for (int done = 0; done < frames;) {
-        const int step = std::min(STEP_FRAMES, frames - done);
+        int span = frames - done;
         if (track_) {
+            // Every message of the step about to begin goes first, as the synth takes it.
             const auto& events = track_->events;
             while (next_event_ < events.size() &&
-                   frameAt(events[next_event_].seconds) < frame_ + step) {
+                   frameAt(events[next_event_].seconds) < frame_ + std::min(STEP_FRAMES, span)) {
                 synth_.send(events[next_event_++]);
             }
+            span = static_cast<int>(std::min<std::int64_t>(span, stepsWithoutNews() * STEP_FRAMES));
         }
-        synth_.render(step, left + done, right + done);
-        done += step;
-        frame_ += step;
+        synth_.render(span, left + done, right + done);
+        done += span;
+        frame_ += span;
         if (track_ && frame_ >= end_frame_ && next_event_ >= track_->events.size()) {
             track_.reset();
             ended = true;

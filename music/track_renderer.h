@@ -10,6 +10,10 @@
 // stretch of the track, sending every message that falls inside it first.
 class TrackRenderer {
   public:
+    // FluidSynth works in steps of this many frames, so finer timing would buy nothing: a
+    // message takes effect at the start of the step it falls in.
+    static constexpr int STEP_FRAMES = 64;
+
     explicit TrackRenderer(Synth& synth) : synth_(synth) {}
 
     // Starts `track` from its beginning, cutting whatever was sounding.
@@ -22,7 +26,15 @@ class TrackRenderer {
     // within them; the synth keeps rendering whatever still rings afterwards.
     bool render(int frames, float* left, float* right);
 
+    // The frame at which rendering in whole steps reports the end of `track`: what a clock
+    // that stands in for the synth waits for.
+    static std::int64_t endFrame(const MidiSequence& track);
+
   private:
+    // Whole steps from the current frame that can be rendered in one go: up to the step of the
+    // next message or the end of the track, whichever comes first.
+    std::int64_t stepsWithoutNews() const;
+
     Synth& synth_;
     std::shared_ptr<const MidiSequence> track_;
     std::size_t next_event_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/line_list.h"
 
+#include <atomic>
+
 #include "platform/error.h"
 #include "platform/file_reading.h"
 #include "platform/integer.h"
@@ -24,6 +26,7 @@ LineList LineList::fromBytes(std::string_view bytes) {
         }
     }
     if (start < bytes.size()) list.lines_.emplace_back(bytes.substr(start));
+    list.changed();
     return list;
 }
 
@@ -32,6 +35,7 @@ void LineList::loadFromFile(const GameFile& file) {
     lines_ = std::move(loaded.lines_);
     cut_at_nul_ = loaded.cut_at_nul_;
     name_ = file.name;
+    changed();
 }
 
 void LineList::saveToFile(const GameFile& file) const {
@@ -55,6 +59,13 @@ std::string fileEndsEarly(const std::string& name, int count, int needed) {
 
 }  // namespace
 
+// Counted across all lists, so that a list assigned from another never takes a number its view
+// has already seen for other lines.
+void LineList::changed() {
+    static std::atomic<std::uint64_t> last{0};
+    revision_ = ++last;
+}
+
 const std::string& LineList::line(int i) const {
     if (i < 0) throw GameError(name_ + ": there is no line " + std::to_string(i + 1));
     if (i >= count()) throw GameError(fileEndsEarly(name_, count(), i + 1));
@@ -64,6 +75,7 @@ const std::string& LineList::line(int i) const {
 void LineList::replace(int i, std::string text) {
     if (i == count()) {
         lines_.push_back(std::move(text));
+        changed();
         return;
     }
     if (i < 0 || i > count()) {
@@ -71,6 +83,7 @@ void LineList::replace(int i, std::string text) {
                         std::to_string(count()) + " lines");
     }
     lines_[static_cast<std::size_t>(i)] = std::move(text);
+    changed();
 }
 
 std::int32_t LineList::integerAt(int i, int linesNeeded) const {

@@ -52,9 +52,19 @@ class LineList {
     bool cutAtNul() const { return cut_at_nul_; }
 
     const std::vector<std::string>& lines() const { return lines_; }
-    void clear() { lines_.clear(); }
+    void clear() {
+        lines_.clear();
+        changed();
+    }
+
+    // A number that changes with every change of the lines, to one that no other list has had:
+    // a view that remembers it knows whether to look at the lines again.
+    std::uint64_t revision() const { return revision_; }
 
   private:
+    void changed();
+
+    std::uint64_t revision_ = 0;
     std::vector<std::string> lines_;
     std::string name_;
     bool cut_at_nul_ = false;

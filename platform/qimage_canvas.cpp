@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -67,6 +68,7 @@ std::vector<Stencil::Run> runsOutside(const std::vector<Stencil::Run>& runs, int
 
 QImageCanvas::QImageCanvas() : image_(kSize, kSize, QImage::Format_RGB32) {
     image_.fill(Qt::black);
+    shown_ = image_.copy();
     stride_ = static_cast<int>(image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)));
 }
 
@@ -92,8 +94,52 @@ void QImageCanvas::repaintNow() {
 }
 
 QRgb* QImageCanvas::pixels() {
+    drawn_ = true;
     if (!pixels_) pixels_ = reinterpret_cast<QRgb*>(image_.bits());
     return pixels_;
+}
+
+// The field is compared in tiles of one block cell: the changes of a tick come in a handful of
+// rectangles, each tile row's changed tiles joined, and joined again with the rows below.
+QRegion QImageCanvas::takeChanges() {
+    constexpr int kTileWidth = 40;
+    constexpr int kTileHeight = 20;
+    if (!drawn_) return {};
+    drawn_ = false;
+    const QImage& now = image_;
+    const std::size_t rowBytes = static_cast<std::size_t>(now.bytesPerLine());
+    QRegion changed;
+    for (int top = 0; top < kSize; top += kTileHeight) {
+        const int height = std::min(kTileHeight, kSize - top);
+        bool bandChanged = false;
+        for (int y = top; y < top + height && !bandChanged; ++y) {
+            bandChanged = std::memcmp(now.constScanLine(y), shown_.constScanLine(y), rowBytes) != 0;
+        }
+        if (!bandChanged) continue;
+        int runStart = -1;
+        for (int left = 0; left <= kSize; left += kTileWidth) {
+            bool tileChanged = false;
+            const int width = std::min(kTileWidth, kSize - left);
+            for (int y = top; y < top + height && !tileChanged && width > 0; ++y) {
+                const auto* a = reinterpret_cast<const QRgb*>(now.constScanLine(y)) + left;
+                const auto* b = reinterpret_cast<const QRgb*>(shown_.constScanLine(y)) + left;
+                tileChanged = !std::equal(a, a + width, b);
+            }
+            if (tileChanged && runStart < 0) runStart = left;
+            if (!tileChanged && runStart >= 0) {
+                changed += QRect(runStart, top, left - runStart, height);
+                runStart = -1;
+            }
+        }
+    }
+    for (const QRect& r : changed) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(now.constScanLine(y)) + r.left();
+            auto* to = reinterpret_cast<QRgb*>(shown_.scanLine(y)) + r.left();
+            std::copy(from, from + r.width(), to);
+        }
+    }
+    return changed;
 }
 
 void QImageCanvas::fillBox(int x1, int y1, int x2, int y2, QRgb colour) {
@@ -179,6 +225,7 @@ void QImageCanvas::paintLargeEllipse(int x1, int y1, int x2, int y2) {
     x2 = std::clamp(x2, -kFarOutside, kFarOutside);
     y2 = std::clamp(y2, -kFarOutside, kFarOutside);
     pixels_ = nullptr;  // the painter detaches a shared picture on its own
+    drawn_ = true;
     QPainter painter(&image_);
     painter.setPen(QPen(toColor(pen_), 1));
     painter.setBrush(brush_style_ == BrushStyle::Solid ? QBrush(toColor(brush_)) : QBrush());

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QRegion>
 #include <functional>
 #include <map>
 #include <string>
@@ -41,6 +42,12 @@ class QImageCanvas : public Canvas {
 
     // The picture as drawn so far. A copy taken from it keeps its pixels: later drawing detaches.
     const QImage& image() const;
+
+    // What the drawing since the last call really changed, in a few rectangles, and the picture
+    // as it stood at that call. A tick redraws the whole field, mostly in the colours it already
+    // had: only the ball, the bar and the cells that changed need showing again.
+    QRegion takeChanges();
+    const QImage& shown() const { return shown_; }
 
     // Called by repaintNow(): the window shows the picture at once.
     void setRepaintHook(std::function<void()> hook) { repaint_hook_ = std::move(hook); }
@@ -86,6 +93,8 @@ class QImageCanvas : public Canvas {
 
     QImage image_;
     mutable QRgb* pixels_ = nullptr;  // image_'s own, unshared pixels, once written
+    bool drawn_ = false;              // written since the last takeChanges()
+    QImage shown_;                    // the picture at the last takeChanges()
     int stride_ = kSize;              // pixels from one row to the next
 
     Colour pen_ = colours::black;

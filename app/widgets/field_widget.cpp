@@ -1,7 +1,9 @@
 #include "app/widgets/field_widget.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
+#include "app/frame_probe.h"
 #include "platform/qimage_canvas.h"
 
 FieldWidget::FieldWidget(const Control& model, QImageCanvas& canvas, QWidget* parent)
@@ -10,19 +12,33 @@ FieldWidget::FieldWidget(const Control& model, QImageCanvas& canvas, QWidget* pa
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Whatever a handler drew shows at the next paint; repaintNow shows it at once.
-    canvas_.setRepaintHook([this] { repaint(); });
+    canvas_.setRepaintHook([this] { showChanges(true); });
 }
 
 FieldWidget::~FieldWidget() {
     canvas_.setRepaintHook({});
 }
 
-// Any handler may have drawn; the paint that follows is cheap, one picture copied.
 void FieldWidget::mirror() {
     place_.apply(*this, model_);
-    update();
+    showChanges(false);
 }
 
-void FieldWidget::paintEvent(QPaintEvent*) {
-    QPainter(this).drawImage(0, 0, canvas_.image());
+// Only the part of the field that a handler really changed is painted and sent to the X
+// server; a handler that drew nothing new costs no paint at all.
+void FieldWidget::showChanges(bool now) {
+    const QRegion changed = canvas_.takeChanges();
+    if (changed.isEmpty()) return;
+    if (now) {
+        repaint(changed);
+    } else {
+        update(changed);
+    }
+}
+
+void FieldWidget::paintEvent(QPaintEvent* event) {
+    frame_probe::paint();
+    QPainter painter(this);
+    const QImage& picture = canvas_.shown();
+    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), picture, r);
 }

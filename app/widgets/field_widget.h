@@ -22,6 +22,8 @@ class FieldWidget : public QWidget, public Mirror {
     void mouseReleaseEvent(QMouseEvent* event) override { routeRelease(routes, event); }
 
   private:
+    void showChanges(bool now);
+
     const Control& model_;
     QImageCanvas& canvas_;
     PlaceMirror place_;

@@ -15,10 +15,14 @@ QVariant LineListWidget::Rows::data(const QModelIndex& index, int role) const {
     return toQString(sjisToUtf8(lines_[static_cast<std::size_t>(index.row())]));
 }
 
-void LineListWidget::Rows::show(const std::vector<std::string>& lines) {
-    if (lines == lines_) return;
+// The lines are looked at only when their list says they changed.
+void LineListWidget::Rows::show(const LineList& lines) {
+    if (shown_ && lines.revision() == revision_) return;
+    shown_ = true;
+    revision_ = lines.revision();
+    if (lines.lines() == lines_) return;
     beginResetModel();
-    lines_ = lines;
+    lines_ = lines.lines();
     endResetModel();
 }
 
@@ -39,5 +43,5 @@ LineListWidget::LineListWidget(const LineList& model, const ListPlace& place, QW
 }
 
 void LineListWidget::mirror() {
-    rows_.show(model_.lines());
+    rows_.show(model_);
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QListView>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,12 @@ class LineListWidget : public QListView, public Mirror {
       public:
         int rowCount(const QModelIndex& parent) const override;
         QVariant data(const QModelIndex& index, int role) const override;
-        void show(const std::vector<std::string>& lines);
+        void show(const LineList& lines);
 
       private:
         std::vector<std::string> lines_;
+        std::uint64_t revision_ = 0;
+        bool shown_ = false;
     };
 
     const LineList& model_;

@@ -24,11 +24,15 @@ void ListBoxWidget::mirror() {
         QSignalBlocker quiet(this);
         clear();
         for (const auto& item : m.items) addItem(toQString(item));
+        shown_.items = m.items;
     }
     if (currentRow() != m.item_index) {
         QSignalBlocker quiet(this);
         setCurrentRow(m.item_index);
     }
-    shown_ = m;
+    // The items are copied only when they changed.
+    shown_.item_index = m.item_index;
+    shown_.colour = m.colour;
+    shown_.font = m.font;
     first_ = false;
 }

@@ -22,7 +22,10 @@ void MemoWidget::mirror() {
         QStringList lines;
         for (const auto& line : m.lines) lines.append(toQString(line));
         setPlainText(lines.join(QLatin1Char('\n')));
+        shown_.lines = m.lines;
     }
-    shown_ = m;
+    // The lines are copied only when they changed.
+    shown_.colour = m.colour;
+    shown_.font = m.font;
     first_ = false;
 }

@@ -77,18 +77,23 @@ TEST_F(FluidPlayerTest, ShortTrackPlaysForItsLengthThenEndsNormally) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, 0.9 * SHORT_SECONDS * 1s);
 }
 
-TEST(FluidPlayerDevice, WithOrWithoutADeviceTheTrackTakesItsRealLength) {
+// FluidSynth and ALSA would fill the console while looking for a device that is not there.
+TEST(FluidPlayerDevice, WithOrWithoutADeviceTheTrackTakesItsRealLengthAndTheConsoleStaysQuiet) {
     TempFolder folder;
     folder.write("short.mid", midi_bytes::oneNote(0.5));
     Notices notices;
-    FluidPlayer player(AudioOutput::Device);  // falls back to the clock on a machine without one
-    player.setNotice(notices.sink());
-    player.setFileName(GameFile::atPath(folder.path() / "short.mid"));
-    const auto start = std::chrono::steady_clock::now();
-    player.open();
-    player.play();
-    EXPECT_EQ(notices.waitFor(1), Results{PlaybackResult::EndedNormally});
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 0.45s);
+    testing::internal::CaptureStderr();
+    {
+        FluidPlayer player(AudioOutput::Device);  // the clock alone on a machine without one
+        player.setNotice(notices.sink());
+        player.setFileName(GameFile::atPath(folder.path() / "short.mid"));
+        const auto start = std::chrono::steady_clock::now();
+        player.open();
+        player.play();
+        EXPECT_EQ(notices.waitFor(1), Results{PlaybackResult::EndedNormally});
+        EXPECT_GE(std::chrono::steady_clock::now() - start, 0.45s);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(FluidPlayerTest, OpeningAnotherTrackSupersedesThePlayingOne) {

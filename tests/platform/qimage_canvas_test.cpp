@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <climits>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -287,6 +288,72 @@ TEST_F(QImageCanvasTest, ACopyOfThePictureDoesNotChangeWithLaterDrawing) {
     EXPECT_EQ(before.pixel(10, 10), qRgb(255, 255, 255));
     EXPECT_EQ(before.pixel(300, 300), qRgb(0, 0, 0));
     EXPECT_EQ(at(300, 300), colours::red);
+}
+
+// A paint shows again only what the drawing since the last one really changed, in whole tiles
+// of one block cell (40 x 20), joined into as few rectangles as the tiles allow.
+struct ChangeCase {
+    const char* what;
+    std::function<void(Canvas&)> draw;
+    std::vector<QRect> changed;
+};
+
+class CanvasChanges : public QImageCanvasTest, public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(CanvasChanges, AreFoundByTileAndShownPictureFollows) {
+    const ChangeCase& c = GetParam();
+    canvas.setPenColour(colours::white);
+    canvas.setBrushColour(colours::white);
+    c.draw(canvas);
+    QRegion expected;
+    for (const QRect& r : c.changed) expected += r;
+    EXPECT_EQ(canvas.takeChanges(), expected);
+    EXPECT_EQ(canvas.shown(), canvas.image()) << "the shown picture lags behind";
+    EXPECT_TRUE(canvas.takeChanges().isEmpty()) << "taken twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CanvasChanges,
+    testing::Values(ChangeCase{"nothing drawn", [](Canvas&) {}, {}},
+                    ChangeCase{"the whole field redrawn as it was",
+                               [](Canvas& c) {
+                                   c.setPenColour(colours::black);
+                                   c.setBrushColour(colours::black);
+                                   c.rectangle(0, 0, 400, 400);
+                               },
+                               {}},
+                    ChangeCase{"inside one tile",
+                               [](Canvas& c) { c.rectangle(45, 25, 55, 35); },
+                               {QRect(40, 20, 40, 20)}},
+                    ChangeCase{"across two tiles of a row",
+                               [](Canvas& c) { c.rectangle(30, 5, 50, 10); },
+                               {QRect(0, 0, 80, 20)}},
+                    ChangeCase{"a block of tiles",
+                               [](Canvas& c) { c.rectangle(70, 30, 130, 70); },
+                               {QRect(40, 20, 120, 60)}},
+                    ChangeCase{"a ball and a bar far apart",
+                               [](Canvas& c) {
+                                   c.ellipse(194, 294, 206, 306);
+                                   c.rectangle(20, 363, 80, 369);
+                               },
+                               {QRect(160, 280, 80, 40), QRect(0, 360, 80, 20)}},
+                    ChangeCase{"the last column and row",
+                               [](Canvas& c) { c.rectangle(395, 395, 400, 400); },
+                               {QRect(360, 380, 40, 20)}}),
+    [](const testing::TestParamInfo<ChangeCase>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+        return name;
+    });
+
+TEST_F(QImageCanvasTest, AChangeUndoneBeforeThePaintIsNoChange) {
+    canvas.setBrushColour(colours::white);
+    canvas.rectangle(100, 100, 120, 120);
+    canvas.setPenColour(colours::black);
+    canvas.setBrushColour(colours::black);
+    canvas.rectangle(100, 100, 120, 120);
+    EXPECT_TRUE(canvas.takeChanges().isEmpty());
 }
 
 }  // namespace

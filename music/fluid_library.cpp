@@ -1,0 +1,46 @@
+#include "music/fluid_library.h"
+
+#include <dlfcn.h>
+
+#include <mutex>
+#include <string>
+
+#include "music/sound_log.h"
+#include "platform/error.h"
+
+namespace {
+
+FluidLibrary load() {
+    FluidLibrary library;
+    library.handle = dlopen(ZB_FLUIDSYNTH_SONAME, RTLD_NOW | RTLD_LOCAL);
+    if (!library.handle) {
+        throw GameError(std::string("the music library ") + ZB_FLUIDSYNTH_SONAME +
+                        " is missing: install libfluidsynth3");
+    }
+#define ZB_FLUID_RESOLVE(name)                                                     \
+    library.name = reinterpret_cast<decltype(library.name)>(library.find(#name));  \
+    if (!library.name) {                                                           \
+        throw GameError(std::string("the music library ") + ZB_FLUIDSYNTH_SONAME + \
+                        " lacks " #name);                                          \
+    }
+    ZB_FLUID_FUNCTIONS(ZB_FLUID_RESOLVE)
+#undef ZB_FLUID_RESOLVE
+    routeSoundLogs(library);
+    return library;
+}
+
+}  // namespace
+
+void* FluidLibrary::find(const char* symbol) const {
+    return dlsym(handle, symbol);
+}
+
+const FluidLibrary& fluidLibrary() {
+    // A failed load is tried again at the next call; a loaded library stays for the program's
+    // life.
+    static std::mutex mutex;
+    static FluidLibrary library;
+    std::lock_guard lock(mutex);
+    if (!library.handle) library = load();
+    return library;
+}

@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# play-bench.sh [ROUNDS] [PLAY_SECONDS]
+#
+# The real game under a private X server, measured as a player would run it: for music on and
+# music off in turn, each round a fresh new player's folder and a fresh start:
+#   start-up   exec to the window on screen
+#   idle       the game's CPU at the title screen (IDLE_SECONDS, default 10)
+#   play       course 1, START, launch; then ball-keeper keeps the ball in play for
+#              PLAY_SECONDS (no click while the ball is in play) while we read the game's CPU
+#              (all threads), the X server's CPU, resident memory, and from the game's frame
+#              log the field paints a second and the game tick's interval and lateness.
+# CPU is % of one core: utime+stime from /proc over the wall time. Prints a line per run and
+# the median of the rounds; the spread of the rounds is the method's error on a busy machine.
+#
+# GAME=<game folder> measures another build's game (default: this checkout's Release build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds=${1:-3}
+play_seconds=${2:-20}
+idle_seconds=${IDLE_SECONDS:-10}
+
+scripts/install-deps.sh
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/release -j2 --target zelvon-block new_player_records music pictures stages \
+    ball-keeper >/dev/null
+keeper=$PWD/build/release/bench/play/ball-keeper
+game_source=${GAME:-$PWD/build/release/game}
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+hz=$(getconf CLK_TCK)
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+now() { date +%s.%N; }
+# percent TICKS_BEFORE TICKS_AFTER SECONDS_BEFORE SECONDS_AFTER
+percent() { awk -v a="$1" -v b="$2" -v s="$3" -v e="$4" -v hz="$hz" \
+    'BEGIN { printf "%.2f", 100 * (b - a) / hz / (e - s) }'; }
+click() { xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; }
+
+# The frame log's figures between two steady-clock times: paints a second, ticks a second,
+# interval p50/p99 and lateness p50/p99 in ms.
+frame_figures() {
+    awk -v from="$1" -v to="$2" '
+        $1 == "tick" && $3 >= from && $3 <= to {
+            late[++n] = ($3 - $2) / 1e6
+            if (last) gap[++g] = ($3 - last) / 1e6
+            last = $3
+        }
+        $1 == "paint" && $2 >= from && $2 <= to { paints++ }
+        function sorted_at(a, count, q,    i, j, t, k) {
+            for (i = 2; i <= count; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
+            k = int(q * count + 0.5); if (k < 1) k = 1; if (k > count) k = count
+            return a[k]
+        }
+        END {
+            s = (to - from) / 1e9
+            printf "paints_s=%.1f ticks_s=%.2f interval_p50=%.2f interval_p99=%.2f late_p50=%.2f late_p99=%.2f",
+                paints / s, n / s, sorted_at(gap, g, 0.5), sorted_at(gap, g, 0.99),
+                sorted_at(late, n, 0.5), sorted_at(late, n, 0.99)
+        }' "$work/frames.log"
+}
+
+run_once() {
+    local music=$1 round=$2
+    rm -rf "$work/game" "$work/home" "$work/frames.log"
+    cp -a "$game_source" "$work/game"
+    cp "$PWD/build/release/game/dat/my.dat" "$work/game/dat/my.dat"
+    cp "$PWD/build/release/game/成績.txt" "$work/game/成績.txt"
+    sed -i "\$ s/^[01]/$music/" "$work/game/dat/my.dat"
+    mkdir -p "$work/home/runtime" && chmod 700 "$work/home/runtime"
+    (cd "$work/game" && HOME="$work/home" XDG_RUNTIME_DIR="$work/home/runtime" \
+        ZELVON_FRAME_LOG="$work/frames.log" "$keeper" start ./zelvon-block \
+        >"$work/start.txt" 2>"$work/stderr.txt")
+    game_pid=$(sed -n 's/.*pid=\([0-9]*\).*/\1/p' "$work/start.txt" | head -n1)
+    local mapped
+    mapped=$(sed -n 's/.*mapped_ms=\([^ ]*\).*/\1/p' "$work/start.txt" | head -n1)
+
+    sleep 2
+    local a b s e
+    a=$(cpu_ticks "$game_pid"); s=$(now)
+    sleep "$idle_seconds"
+    b=$(cpu_ticks "$game_pid"); e=$(now)
+    local idle
+    idle=$(percent "$a" "$b" "$s" "$e")
+
+    eval "$(xdotool search --name '^ZELVON BLOCK' getwindowgeometry --shell | grep -E '^(X|Y)=' | sed 's/^/o/' | tr 'XY' 'xy')"
+    click 92 175; sleep 1      # FIRST CORSE
+    click 472 345; sleep 1.5   # START
+    click 200 385              # launch
+    a=$(cpu_ticks "$game_pid"); local xa; xa=$(cpu_ticks "$xvfb_pid"); s=$(now)
+    "$keeper" keep "$play_seconds" "$ox" "$oy" >"$work/keep.txt"
+    b=$(cpu_ticks "$game_pid"); local xb; xb=$(cpu_ticks "$xvfb_pid"); e=$(now)
+    local rss
+    rss=$(awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$game_pid/status")
+    kill "$game_pid"; for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    game_pid=
+
+    local from to
+    from=$(sed -n 's/.*from_ns=\([0-9]*\).*/\1/p' "$work/keep.txt")
+    to=$(sed -n 's/.*to_ns=\([0-9]*\).*/\1/p' "$work/keep.txt")
+    echo "music=$music round=$round load1=$(cut -d' ' -f1 /proc/loadavg) startup_ms=$mapped" \
+        "idle_cpu=$idle play_cpu=$(percent "$a" "$b" "$s" "$e") xserver_cpu=$(percent "$xa" "$xb" "$s" "$e")" \
+        "rss_mib=$rss $(frame_figures "$from" "$to") $(sed -n 's/.*\(seen=[^ ]*\).*/ball_\1/p' "$work/keep.txt")" \
+        "stderr_lines=$(wc -l <"$work/stderr.txt")"
+}
+
+# What reading the field costs the X server by itself, on an empty screen: part of every
+# play figure of the X server below.
+a=$(cpu_ticks "$xvfb_pid"); s=$(now)
+"$keeper" keep "$play_seconds" 312 184 >/dev/null
+b=$(cpu_ticks "$xvfb_pid"); e=$(now)
+echo "ball-keeper alone: xserver_cpu=$(percent "$a" "$b" "$s" "$e")"
+
+for round in $(seq "$rounds"); do
+    for music in 1 0; do run_once "$music" "$round"; done
+done | tee "$work/runs.txt"
+
+# The median of each figure over the rounds, music on and off.
+echo
+for music in 1 0; do
+    grep "^music=$music " "$work/runs.txt" | awk -v music="$music" '
+        { for (i = 1; i <= NF; i++) { split($i, kv, "="); v[kv[1], NR] = kv[2]; if (NR == 1) keys[++k] = kv[1] } }
+        END {
+            printf "median music=%s", music ? "on" : "off"
+            for (j = 1; j <= k; j++) {
+                key = keys[j]; if (key == "music" || key == "round") continue
+                n = 0; for (r = 1; r <= NR; r++) a[++n] = v[key, r] + 0
+                for (x = 2; x <= n; x++) { t = a[x]; for (y = x - 1; y >= 1 && a[y] > t; y--) a[y + 1] = a[y]; a[y + 1] = t }
+                printf " %s=%s", key, (n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2)
+            }
+            print ""
+        }'
+done
