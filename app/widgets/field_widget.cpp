@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "app/widgets/field_scale.h"
 #include "platform/qimage_canvas.h"
 
 FieldWidget::FieldWidget(const Control& model, QImageCanvas& canvas, QWidget* parent)
@@ -24,5 +25,6 @@ void FieldWidget::mirror() {
 }
 
 void FieldWidget::paintEvent(QPaintEvent*) {
-    QPainter(this).drawImage(0, 0, canvas_.image());
+    QPainter painter(this);
+    field_scale::paint(painter, canvas_.image(), devicePixelRatioF());
 }
