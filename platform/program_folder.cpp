@@ -26,7 +26,10 @@ std::string environment(const char* name) {
 
 // $HOME, or the account's home when the environment lost it.
 fs::path homeFolder(const PlayerHome& home) {
-    if (!home.home.empty()) return fs::path(home.home);
+    if (!home.home.empty()) {
+        fs::path path = fs::path(home.home).lexically_normal();
+        return path.has_filename() ? path : path.parent_path();  // "/home/ann/" is "/home/ann"
+    }
     if (const passwd* account = getpwuid(getuid()); account && account->pw_dir)
         return account->pw_dir;
     throw GameError("cannot find your home folder to keep your records in: set HOME");

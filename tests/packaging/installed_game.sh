@@ -99,6 +99,9 @@ start_as_player() {
     game_pid=$!
 }
 
+# Nothing runs with the rights of another user or group.
+dpkg-deb -c "$deb" | grep -E '^[-d]..[sS]|^[-d].....[sS]' && fail "setuid or setgid files in the package"
+
 apt install "$deb"
 installed=yes
 [ -x /usr/games/zelvon-block ] || fail "no /usr/games/zelvon-block after installing"
