@@ -42,44 +42,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    for log in apt game; do
-        [ -f "$work/$log.log" ] && sed "s/^/  $log: /" "$work/$log.log" >&2
-    done
-    exit 1
-}
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
 
-wait_for() {
-    local what=$1
-    shift
-    local deadline=$((SECONDS + bound))
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -lt $deadline ] || fail "no $what within ${bound}s"
-        sleep 0.2
-    done
-}
-
-start_x() {
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    exec 3>&-
-    wait_for "X display number" test -s "$work/display"
-    export DISPLAY=":$(head -n1 "$work/display")"
-    wait_for "X server" xdotool getdisplaygeometry
-}
-
-main_window() { { xdotool search --onlyvisible --name '^ZELVON BLOCK 6' || true; } | head -n1; }
-has_main_window() { [ -n "$(main_window)" ]; }
-error_box() { { xdotool search --onlyvisible --name '^パルー・レスカ$' || true; } | head -n1; }
-is_black() { [ "$("$window_tool" pixel "$1" "$2" "$3")" = "0 0 0" ]; }
-stage_name_area() { "$window_tool" region "$1" 400 264 145 41; }
-differs() { [ "$("$1" "$2")" != "$3" ]; }
-click_at() {
-    xdotool mousemove --window "$1" "$2" "$3"
-    xdotool click 1
-}
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 # The Exec line of the installed menu entry, without its field codes (%f, %U, ...).
@@ -114,13 +79,7 @@ wait_for "main window" has_main_window
 window=$(main_window)
 [ -z "$(error_box)" ] || fail "the first start showed an error box"
 
-name=$(stage_name_area "$window")
-click_at "$window" 92 176  # FIRST CORSE
-wait_for "status column of course 1" differs stage_name_area "$window" "$name"
-name=$(stage_name_area "$window")
-click_at "$window" 472 346  # START
-wait_for "status column of the started stage" differs stage_name_area "$window" "$name"
-wait_for "stage banner" is_black "$window" 20 305
+start_first_stage "$window"
 click_at "$window" 200 380  # launch
 sleep 3
 game_ended && fail "the game ended while playing"
