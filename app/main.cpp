@@ -12,6 +12,21 @@
 #include "platform/program_folder.h"
 #include "platform/qimage_canvas.h"
 #include "platform/random_source.h"
+#include "records/new_player.h"
+
+namespace {
+
+// The game's files for this program. An installed game gives a player who never played it a new
+// player's records in their home before start-up reads them; a game folder has its own from the
+// build, and a missing one there is reported as always.
+GameFiles playerFiles() {
+    GameFiles files = locateGameFiles(programFolder(), PlayerHome::fromEnvironment());
+    bool recordsApart = files.recordsFolder() != files.contentFolder();
+    if (recordsApart && holdsNoRecords(files)) writeNewPlayerRecords(files);
+    return files;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     EarlyLoading early;
@@ -23,7 +38,7 @@ int main(int argc, char* argv[]) {
         FluidPlayer player;
         auto seed = std::chrono::system_clock::now().time_since_epoch().count();
         SeededRandom random(static_cast<std::uint32_t>(seed));
-        Game game(canvas, player, random, GameFiles(programFolder()));
+        Game game(canvas, player, random, playerFiles());
         game.showResult = showResult;
 
         GameShell shell(

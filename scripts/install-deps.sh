@@ -4,13 +4,14 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config git
-  qt6-base-dev libgl-dev libx11-dev libfontconfig-dev libxtst-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libfontconfig-dev libxtst-dev
   libjpeg62-turbo-dev
   libfluidsynth-dev timgm6mb-soundfont
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils
   clang-16 libclang-rt-16-dev
+  dpkg-dev desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/frame_probe.h"
+#include "app/widgets/field_scale.h"
 #include "platform/qimage_canvas.h"
 
 FieldWidget::FieldWidget(const Control& model, QImageCanvas& canvas, QWidget* parent)
@@ -40,5 +41,11 @@ void FieldWidget::paintEvent(QPaintEvent* event) {
     frame_probe::paint();
     QPainter painter(this);
     const QImage& picture = canvas_.shown();
-    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), picture, r);
+    const double ratio = devicePixelRatioF();
+    if (ratio == 1.0) {
+        for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), picture, r);
+    } else {
+        // Clipped to the changed region all the same; the scale keeps whole field pixels.
+        field_scale::paint(painter, picture, ratio);
+    }
 }

@@ -27,34 +27,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
-    exit 1
-}
-
+# shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
-
-main_window() { { xdotool search --onlyvisible --name '^ZELVON BLOCK 6' || true; } | head -n1; }
-error_box() { { xdotool search --onlyvisible --name '^パルー・レスカ$' || true; } | head -n1; }
-has_main_window() { [ -n "$(main_window)" ]; }
-has_error_box() { [ -n "$(error_box)" ]; }
-no_error_box() { [ -z "$(error_box)" ]; }
 
 client_size() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
 has_size() { [ "$(client_size "$1")" = "$2" ]; }
-
-pixel() { "$window_tool" pixel "$1" "$2" "$3"; }
-is_black() { [ "$(pixel "$1" "$2" "$3")" = "0 0 0" ]; }
-is_not_black() { local p; p=$(pixel "$1" "$2" "$3") && [ "$p" != "0 0 0" ]; }
-lives_area() { "$window_tool" region "$1" 400 224 145 21; }
-stage_name_area() { "$window_tool" region "$1" 400 264 145 41; }
-differs() { [ "$("$1" "$2")" != "$3" ]; }  # area window checksum
-
-click_at() {  # window x y: a left click at client coordinates
-    xdotool mousemove --window "$1" "$2" "$3"
-    xdotool click 1
-}
 
 start_game() {
     (cd "$work/game" && exec ./zelvon-block) >"$work/game.log" 2>&1 &
@@ -114,18 +91,9 @@ xdotool windowfocus "$window"
 xdotool key Return
 wait_for "enlarged window after Enter (DEBUG MODE ON)" has_size "$window" 546x523
 
-# The status step rewrites the stage's name and the lives together: once the name has changed,
-# the lives show the values of the step before too.
-name=$(stage_name_area "$window")
-click_at "$window" 92 176  # FIRST CORSE
-wait_for "status column of the chosen course" differs stage_name_area "$window" "$name"
-name=$(stage_name_area "$window")
-click_at "$window" 472 346  # START
-wait_for "status column of the started stage" differs stage_name_area "$window" "$name"
-# The banner with the stage's title lies black across the wall until the launch. Once the ball
-# is in play the banner is gone; when the ball is lost, the lives read one less. Either stays
-# long enough to be seen.
-wait_for "stage banner" is_black "$window" 20 305
+start_first_stage "$window"
+# Once the ball is in play the banner is gone; when the ball is lost, the lives read one less.
+# Either stays long enough to be seen.
 lives_before=$(lives_area "$window")
 launched() { is_not_black "$window" 20 305 || [ "$(lives_area "$window")" != "$lives_before" ]; }
 click_at "$window" 200 380  # launch

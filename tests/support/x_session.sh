@@ -1,6 +1,15 @@
-# Sourced by the end-to-end tests that drive a program under a private X server. The caller
-# sets work (its scratch folder), bound (seconds for any one condition) and fail (how a test
-# stops with a message), and kills xvfb_pid when it ends.
+# Sourced by the scripts that play the built or installed game under a private X server, driven
+# by xdotool. The script sets $work (its scratch folder, whose *.log files a failure shows),
+# $bound (seconds for any one condition) and $window_tool (the x-window-tool program).
+
+fail() {
+    echo "FAIL: $*" >&2
+    local log
+    for log in "$work"/*.log; do
+        [ -f "$log" ] && sed "s/^/  $(basename "$log" .log): /" "$log" >&2
+    done
+    exit 1
+}
 
 # wait_for <what> <command...>: runs the command until it succeeds.
 wait_for() {
@@ -16,10 +25,43 @@ wait_for() {
 # The X server picks a free display itself and tells us which.
 start_x() {
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.out" 2>&1 &
     xvfb_pid=$!
     exec 3>&-
     wait_for "X display number" test -s "$work/display"
     export DISPLAY=":$(head -n1 "$work/display")"
     wait_for "X server" xdotool getdisplaygeometry
+}
+
+main_window() { { xdotool search --onlyvisible --name '^ZELVON BLOCK 6' || true; } | head -n1; }
+error_box() { { xdotool search --onlyvisible --name '^パルー・レスカ$' || true; } | head -n1; }
+has_main_window() { [ -n "$(main_window)" ]; }
+has_error_box() { [ -n "$(error_box)" ]; }
+no_error_box() { [ -z "$(error_box)" ]; }
+
+pixel() { "$window_tool" pixel "$1" "$2" "$3"; }
+is_black() { [ "$(pixel "$1" "$2" "$3")" = "0 0 0" ]; }
+is_not_black() { local p; p=$(pixel "$1" "$2" "$3") && [ "$p" != "0 0 0" ]; }
+lives_area() { "$window_tool" region "$1" 400 224 145 21; }
+stage_name_area() { "$window_tool" region "$1" 400 264 145 41; }
+differs() { [ "$("$1" "$2")" != "$3" ]; }  # area window checksum
+
+click_at() {  # window x y: a left click at client coordinates
+    xdotool mousemove --window "$1" "$2" "$3"
+    xdotool click 1
+}
+
+# Chooses course 1 and starts its first stage, up to the banner that waits for the launch.
+# The status step rewrites the stage's name and the lives together: once the name has changed,
+# the lives show the values of the step before too.
+start_first_stage() {
+    local window=$1 name
+    name=$(stage_name_area "$window")
+    click_at "$window" 92 176  # FIRST CORSE
+    wait_for "status column of the chosen course" differs stage_name_area "$window" "$name"
+    name=$(stage_name_area "$window")
+    click_at "$window" 472 346  # START
+    wait_for "status column of the started stage" differs stage_name_area "$window" "$name"
+    # The banner with the stage's title lies black across the field until the launch.
+    wait_for "stage banner" is_black "$window" 20 305
 }

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# installed_game.sh <packages folder> <x-window-tool>
+#
+# Installs the game's package on this machine and plays it as a player would: a user who is not
+# root, with an empty home, starts it from the menu entry's Exec line under a private X server,
+# chooses course 1, starts its first stage and launches the ball, plays a few seconds and closes
+# the window. The player's records must then be in that home and nowhere else, and stay there,
+# byte for byte, through a reinstall and the package's purge.
+# Needs root (to install the package) and leaves the machine without the package.
+set -euo pipefail
+
+packages=$1
+window_tool=$2
+bound=120  # seconds for any one condition
+package=zelvon-block
+player=nobody
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "skipped: installing the package needs root"
+    exit 77
+fi
+debs=("$packages"/*.deb)
+[ -f "${debs[0]}" ] || { echo "FAIL: no package in $packages" >&2; exit 1; }
+deb=$(realpath "${debs[0]}")
+
+work=$(mktemp -d)
+home=$(mktemp -d /tmp/zb-player-home.XXXXXX)
+chown "$player:" "$home"
+xvfb_pid=
+game_pid=
+installed=
+apt() {
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q "$@" >>"$work/apt.log" 2>&1 ||
+        fail "apt-get $*"
+}
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "$installed" ] && DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q \
+        purge "$package" >/dev/null 2>&1 || true
+    rm -rf "$work" "$home"
+}
+trap cleanup EXIT
+
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
+
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+# The Exec line of the installed menu entry, without its field codes (%f, %U, ...).
+exec_line() {
+    local entry
+    entry=$(dpkg -L "$package" | grep '^/usr/share/applications/.*\.desktop$') ||
+        fail "the package has no menu entry"
+    sed -n 's/^Exec=//p' "$entry" | head -n1 | sed 's/ *%[a-zA-Z]//g'
+}
+
+# As the player: their own user, their home, the search path of a Debian login, nothing else.
+start_as_player() {
+    (cd "$home" && exec setpriv --reuid="$player" --regid="$(id -g "$player")" --clear-groups \
+        env -i HOME="$home" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
+        PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
+        sh -c "exec $1") >"$work/game.log" 2>&1 &
+    game_pid=$!
+}
+
+# Nothing runs with the rights of another user or group.
+dpkg-deb -c "$deb" | grep -E '^[-d]..[sS]|^[-d].....[sS]' && fail "setuid or setgid files in the package"
+
+apt install "$deb"
+installed=yes
+[ -x /usr/games/zelvon-block ] || fail "no /usr/games/zelvon-block after installing"
+command=$(exec_line)
+[ -n "$command" ] || fail "the menu entry has no Exec line"
+
+start_x
+start_as_player "$command"
+wait_for "main window" has_main_window
+window=$(main_window)
+[ -z "$(error_box)" ] || fail "the first start showed an error box"
+
+start_first_stage "$window"
+click_at "$window" 200 380  # launch
+sleep 3
+game_ended && fail "the game ended while playing"
+[ -z "$(error_box)" ] || fail "an error box while playing"
+
+"$window_tool" close "$window"
+wait_for "end of the game after closing its window" game_ended
+status=0
+wait "$game_pid" || status=$?
+game_pid=
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+
+records=$home/.local/share/zelvon-block
+for file in dat/my.dat 成績.txt; do
+    [ -s "$records/$file" ] || fail "no $file in the player's records folder"
+    [ "$(stat -c %U "$records/$file")" = "$player" ] || fail "$file does not belong to the player"
+done
+# A new player's progress keeps the music on (line 11).
+[ "$(sed -n 11p "$records/dat/my.dat")" = $'1\r' ] || fail "dat/my.dat is not a new player's"
+# Nothing of the install changed, and nothing was written beside it.
+changed=$(dpkg --verify "$package" 2>&1) || true
+[ -z "$changed" ] || fail "the installed files changed: $changed"
+[ -z "$(find /usr/games /usr/share/zelvon-block \( -name '*my.dat*' -o -name '成績*' \))" ] ||
+    fail "records written beside the install"
+
+cp -r "$records" "$work/records.played"
+apt install --reinstall "$deb"
+diff -r "$records" "$work/records.played" >/dev/null || fail "the reinstall changed the records"
+apt purge "$package"
+installed=
+[ ! -e /usr/games/zelvon-block ] || fail "the program is still there after the purge"
+diff -r "$records" "$work/records.played" >/dev/null || fail "the purge changed the records"
+
+echo "installed game: all passed"
