@@ -33,6 +33,15 @@ source "$(dirname "$0")/../support/x_session.sh"
 client_size() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
 has_size() { [ "$(client_size "$1")" = "$2" ]; }
 
+# The error box of a start-up that stopped: OK, then the window behind it.
+dismiss_start_up_error() {
+    wait_for "error box" has_error_box
+    xdotool windowfocus "$(error_box)"
+    xdotool key Return
+    wait_for "error box to close" no_error_box
+    wait_for "main window after the error" has_main_window
+}
+
 start_game() {
     (cd "$work/game" && exec ./zelvon-block) >"$work/game.log" 2>&1 &
     game_pid=$!
@@ -110,12 +119,7 @@ copy_game
 rm "$work/game/dat/my.dat"
 cp "$work/game/成績.txt" "$work/record.before"
 start_game
-wait_for "error box" has_error_box
-box=$(error_box)
-xdotool windowfocus "$box"
-xdotool key Return
-wait_for "error box to close" no_error_box
-wait_for "main window after the error" has_main_window
+dismiss_start_up_error
 window=$(main_window)
 has_size "$window" 798x519 || fail "client area $(client_size "$window"), not 798x519"
 close_and_wait "$window"
@@ -128,12 +132,7 @@ copy_game
 crlf 2 0 0 >"$work/game/dat/my.dat"
 { first_course_heading; crlf 500; spaces 34; } >"$work/game/成績.txt"
 start_game
-wait_for "error box" has_error_box
-box=$(error_box)
-xdotool windowfocus "$box"
-xdotool key Return
-wait_for "error box to close" no_error_box
-wait_for "main window after the error" has_main_window
+dismiss_start_up_error
 close_and_wait "$(main_window)"
 start_game
 wait_for "main window" has_main_window
