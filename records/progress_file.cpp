@@ -94,10 +94,12 @@ void writeProgress(Game& g, const StoredFile& stored) {
     LineList lines = composeProgress(g, stored);
     keepDamagedCopy(stored);
     lines.saveToFile(stored.file);
-    // Every line written now holds what memory holds.
+    // Every line written now holds what memory holds; a switch never set was written as off.
     GameState& s = g.state;
     for (int i = 0; i < kProgressFileLines; ++i) {
-        if (writesLine(s, stored, i)) s.progress_known[static_cast<std::size_t>(i)] = true;
+        if (!writesLine(s, stored, i)) continue;
+        s.progress_known[static_cast<std::size_t>(i)] = true;
+        if (i == kMusicLine && s.music_flag.empty()) s.music_flag = "0";
     }
     g.form.my_list_2 = std::move(lines);
 }

@@ -71,6 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Player first(folder.path());
     first.start();
+    // What the first start-up read: numbers, which every later start-up must read again.
+    const auto progressRead = first.game.state.progress_known;
+    const auto scoresRead = first.game.state.record_known;
     actAs(first.game, data[0]);
     try {
         saveRecords(first.game);
@@ -82,21 +85,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const GameState& before = first.game.state;
     const GameState& after = second.game.state;
-    FUZZ_CHECK(after.progress_lines_read >= before.progress_lines_read,
-               "a reload reads every progress line the first start-up read");
-    for (int i = 0; i < std::min(before.progress_lines_read, 10); ++i) {
-        FUZZ_CHECK(after.my_data[static_cast<std::size_t>(i)] ==
-                       before.my_data[static_cast<std::size_t>(i)],
-                   "a progress value survives the save");
+    for (int i = 0; i < kProgressFileLines; ++i) {
+        const auto line = static_cast<std::size_t>(i);
+        FUZZ_CHECK(!progressRead[line] || after.progress_known[line],
+                   "a reload reads every progress line the first start-up read");
+        if (!before.progress_known[line] || !after.progress_known[line]) continue;
+        if (i < 10) {
+            FUZZ_CHECK(after.my_data[line] == before.my_data[line], "a progress value survives");
+        } else {
+            FUZZ_CHECK(after.music_flag == before.music_flag, "the music switch survives the save");
+        }
     }
-    if (before.progress_lines_read == kProgressFileLines) {
-        FUZZ_CHECK(after.music_flag == before.music_flag, "the music switch survives the save");
-    }
-    for (int order = 1; order <= before.record_pairs_read; ++order) {
-        const Course& course = *courseByRecordOrder(order);
+    for (const Course& course : kCourses) {
         if (!course.recorded_when(before) || !course.recorded_when(after)) continue;
-        FUZZ_CHECK(after.record_pairs_read >= order, "a reload reads every pair read before");
         const auto slot = static_cast<std::size_t>(course.slot);
+        FUZZ_CHECK(!scoresRead[slot] || after.record_known[slot],
+                   "a reload reads every pair read before");
+        if (!before.record_known[slot] || !after.record_known[slot]) continue;
         FUZZ_CHECK(after.hi_score_of[slot] == before.hi_score_of[slot],
                    "a high score survives the save");
     }

@@ -6,26 +6,20 @@
 #include "platform/line_list.h"
 #include "platform/text_codec.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "tools/build-stages/map_file.h"
-#include "tools/build-stages/stage_source.h"
+#include "stages/course_source.h"
+#include "stages/map_file.h"
 
 namespace {
 
 constexpr int kTitleLine = 10000;
 constexpr int kAuthorLine = 10001;
 
-// A CR or NUL inside a title or author would change the map's lines. This builder does not
-// refuse them yet (the shared stage library is to), so they are left out here until it does.
-bool keepsItsLines(const std::string& text) {
-    return text.find_first_of(std::string("\r\0", 2)) == std::string::npos;
-}
-
 void checkMap(const StageDesign& stage) {
     std::string bytes;
     try {
         bytes = mapFileBytes(stage);
     } catch (const GameError&) {
-        return;  // a title without a Shift-JIS form is refused with the stage named
+        return;  // a title without a Shift-JIS form, or with a CR or NUL, is refused
     }
     const LineList map = LineList::fromBytes(bytes);
     FUZZ_CHECK(map.count() == kAuthorLine + 1, "a map has its 10 002 lines");
@@ -49,8 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const GameError&) {
         return 0;
     }
-    for (const StageDesign& stage : course.stages) {
-        if (keepsItsLines(stage.title) && keepsItsLines(stage.author)) checkMap(stage);
-    }
+    for (const StageDesign& stage : course.stages) checkMap(stage);
     return 0;
 }
