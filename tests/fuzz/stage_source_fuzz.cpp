@@ -5,9 +5,9 @@
 #include "platform/error.h"
 #include "platform/line_list.h"
 #include "platform/text_codec.h"
-#include "tests/fuzz/fuzz_support.h"
 #include "stages/course_source.h"
 #include "stages/map_file.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
 
