@@ -65,7 +65,8 @@ GameFiles locateGameFiles(const fs::path& programFolder, const PlayerHome& home)
     if (isFolder(programFolder / "dat") || !isFolder(data / "dat")) return GameFiles(programFolder);
 
     fs::path homePath = homeFolder(home);
-    // The base directory specification ignores a relative $XDG_DATA_HOME.
+    // A relative $XDG_DATA_HOME is taken as unset: records must not land wherever the game was
+    // started from.
     fs::path dataHome(home.xdgDataHome);
     if (!dataHome.is_absolute()) dataHome = homePath / ".local" / "share";
     fs::path records = dataHome / kRecordsFolderName;
