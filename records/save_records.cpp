@@ -29,7 +29,7 @@ bool readsTogether(const StoredFile& record, const std::array<std::int32_t, 10>&
     const auto listed = pairsListedUnder(progress);
     for (const Course& course : kCourses) {
         if (!listed[static_cast<std::size_t>(course.record_order - 1)]) continue;
-        if (record.at(2 * course.record_order - 1).kind != StoredLine::Number) return false;
+        if (record.at(scoreLineOf(course)).kind != StoredLine::Number) return false;
     }
     return true;
 }

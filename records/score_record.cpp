@@ -18,9 +18,6 @@ constexpr const char* kAbsentLine = " ";
 int headingLine(const Course& course) {
     return 2 * (course.record_order - 1);
 }
-int scoreLine(const Course& course) {
-    return headingLine(course) + 1;
-}
 
 std::int32_t& slotOf(GameState& s, const Course& course) {
     return s.hi_score_of[static_cast<std::size_t>(course.slot)];
@@ -41,7 +38,7 @@ GameState storedProgressState(const StoredFile& storedProgress) {
 PairWrite pairWrite(const GameState& s, const StoredFile& stored, const GameState& storedProgress,
                     const Course& course) {
     if (known(s, course)) return PairWrite::FromMemory;
-    const StoredLine line = stored.at(scoreLine(course));
+    const StoredLine line = stored.at(scoreLineOf(course));
     switch (line.kind) {
         case StoredLine::Nothing:
             return PairWrite::FromMemory;
@@ -66,6 +63,10 @@ LineList composeScoreRecord(const Game& g, const StoredFile& stored,
 
 }  // namespace
 
+int scoreLineOf(const Course& course) {
+    return headingLine(course) + 1;
+}
+
 GameFile scoreRecordFile(const Game& g) {
     return g.files.record("成績.txt");
 }
@@ -78,7 +79,7 @@ void readScoreRecord(Game& g) {
     for (int order = 1; order <= kRecordPairs; ++order) {
         const Course& course = *courseByRecordOrder(order);
         if (!course.recorded_when(s)) continue;
-        slotOf(s, course) = lines.integerAt(scoreLine(course), scoreLine(course) + 1);
+        slotOf(s, course) = lines.integerAt(scoreLineOf(course), scoreLineOf(course) + 1);
         s.record_known[static_cast<std::size_t>(course.slot)] = true;
     }
 }
@@ -87,7 +88,7 @@ void learnScores(Game& g, const StoredFile& stored) {
     GameState& s = g.state;
     for (const Course& course : kCourses) {
         if (known(s, course)) continue;
-        const StoredLine line = stored.at(scoreLine(course));
+        const StoredLine line = stored.at(scoreLineOf(course));
         if (line.kind == StoredLine::Number)
             slotOf(s, course) = std::max(slotOf(s, course), line.number);
     }
@@ -108,7 +109,7 @@ LineList composeScoreRecord(const Game& g, const StoredFile& stored,
             course.recorded_when(s) || (keepStoredListing && course.recorded_when(storedProgress));
         lines.replace(headingLine(course),
                       present ? utf8ToSjis(course.record_heading) : kAbsentLine);
-        lines.replace(scoreLine(course),
+        lines.replace(scoreLineOf(course),
                       present ? decimal(s.hi_score_of[std::size_t(course.slot)]) : kAbsentLine);
     }
     return lines;

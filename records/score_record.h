@@ -3,6 +3,7 @@
 #include "platform/game_files.h"
 #include "platform/line_list.h"
 
+struct Course;
 struct Game;
 struct StoredFile;
 
@@ -11,6 +12,9 @@ constexpr int kRecordPairs = 18;
 constexpr int kRecordLines = 2 * kRecordPairs;
 
 GameFile scoreRecordFile(const Game& g);
+
+// The line (from 0) that holds a course's high score.
+int scoreLineOf(const Course& course);
 
 // Loads my_list, then hi_score_of from the pairs that the progress says are present. A number
 // line that is missing or not an integer stops the reading there; the slots before it stay read

@@ -8,18 +8,10 @@
 #include "platform/integer.h"
 #include "platform/safe_save.h"
 
-namespace {
-
-bool isDamaged(std::string_view line) {
-    return holdsDamagedBytes(line);
-}
-
-}  // namespace
-
 StoredLine storedAt(const LineList& lines, int i) {
     if (i >= lines.count()) return {};
     const std::string& text = lines.line(i);
-    if (isBlankLine(text) || isDamaged(text)) return {};
+    if (isBlankLine(text) || holdsDamagedBytes(text)) return {};
     try {
         return {StoredLine::Number, parseInteger(text)};
     } catch (const GameError&) {
@@ -36,7 +28,7 @@ StoredFile readStoredFile(const GameFile& file, int usedLines) {
         lines.loadFromFile(file);
         stored.damaged = lines.cutAtNul();
         for (int i = 0; i < usedLines && i < lines.count(); ++i) {
-            stored.damaged = stored.damaged || isDamaged(lines.line(i));
+            stored.damaged = stored.damaged || holdsDamagedBytes(lines.line(i));
         }
         stored.lines = std::move(lines);
     } catch (const GameError& e) {
