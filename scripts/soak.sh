@@ -28,27 +28,18 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-    echo "soak: FAIL: $*" >&2
-    exit 1
-}
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.2; done
-export DISPLAY=":$(head -n1 "$work/display")"
+bound=60
+# shellcheck source=../tests/support/x_session.sh
+source tests/support/x_session.sh
+start_x
 
 cp -r build/release/game "$work/game"
 (cd "$work/game" && exec ./zelvon-block) >"$out/game.log" 2>&1 &
 game_pid=$!
 
-main_window() { { xdotool search --onlyvisible --name '^ZELVON BLOCK 6' || true; } | head -n1; }
-error_box() { { xdotool search --onlyvisible --name '^パルー・レスカ$' || true; } | head -n1; }
-for _ in $(seq 300); do [ -n "$(main_window)" ] && break; sleep 0.2; done
+wait_for "game window" has_main_window
 window=$(main_window)
-[ -n "$window" ] || fail "no game window"
 
 # Appends one random action to `words`, as xdotool words at client coordinates of the game
 # window, then a short pause. Plain arithmetic, no subshells, so SEED repeats the same actions.

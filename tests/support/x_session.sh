@@ -22,10 +22,12 @@ wait_for() {
     done
 }
 
-# The X server picks a free display itself and tells us which.
+# start_x [WIDTHxHEIGHT]: the X server picks a free display itself and tells us which. It never
+# resets: a reset when its last client leaves (between two xdotool calls, before the program
+# under test connects) re-creates its listening sockets, and a client that connects then is lost.
 start_x() {
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.out" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     exec 3>&-
     wait_for "X display number" test -s "$work/display"
