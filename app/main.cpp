@@ -26,10 +26,19 @@ GameFiles playerFiles() {
     return files;
 }
 
+// A tick changes a few small tiles of the field. Through shared memory Qt must wait for the X
+// server to finish reading the last picture before it paints the next, a round trip on every
+// paint; small pictures sent over the connection need no wait and cost both sides less. A player
+// who set the variable keeps their own choice.
+void sendPicturesOverTheConnection() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     EarlyLoading early;
+    sendPicturesOverTheConnection();
     QApplication app(argc, argv);
     // The application title names the program to the desktop; the window keeps its own caption.
     QApplication::setApplicationName(QStringLiteral("パルー・レスカ"));
