@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -99,39 +100,64 @@ QRgb* QImageCanvas::pixels() {
     return pixels_;
 }
 
-// The field is compared in tiles of one block cell: the changes of a tick come in a handful of
-// rectangles, each tile row's changed tiles joined, and joined again with the rows below.
+// The field is compared row by row; a row that changed is looked at in chunks of eight pixels,
+// and the changed chunks of neighbouring rows grow rectangles that follow the ball, the bar and
+// each changed cell closely, so that little more than what changed is sent to the X server.
 QRegion QImageCanvas::takeChanges() {
-    constexpr int kTileWidth = 40;
-    constexpr int kTileHeight = 20;
+    constexpr int kChunk = 8;
+    constexpr int kJoinGap = 2 * kChunk;  // runs this close are sent as one
     if (!drawn_) return {};
     drawn_ = false;
     const QImage& now = image_;
     const std::size_t rowBytes = static_cast<std::size_t>(now.bytesPerLine());
+
+    struct Growing {
+        QRect box;
+        bool grew;
+    };
+    std::vector<Growing> growing;
     QRegion changed;
-    for (int top = 0; top < kSize; top += kTileHeight) {
-        const int height = std::min(kTileHeight, kSize - top);
-        bool bandChanged = false;
-        for (int y = top; y < top + height && !bandChanged; ++y) {
-            bandChanged = std::memcmp(now.constScanLine(y), shown_.constScanLine(y), rowBytes) != 0;
-        }
-        if (!bandChanged) continue;
-        int runStart = -1;
-        for (int left = 0; left <= kSize; left += kTileWidth) {
-            bool tileChanged = false;
-            const int width = std::min(kTileWidth, kSize - left);
-            for (int y = top; y < top + height && !tileChanged && width > 0; ++y) {
-                const auto* a = reinterpret_cast<const QRgb*>(now.constScanLine(y)) + left;
-                const auto* b = reinterpret_cast<const QRgb*>(shown_.constScanLine(y)) + left;
-                tileChanged = !std::equal(a, a + width, b);
+    auto closeStale = [&] {
+        std::erase_if(growing, [&](const Growing& g) {
+            if (!g.grew) changed += g.box;
+            return !g.grew;
+        });
+    };
+    for (int y = 0; y < kSize; ++y) {
+        for (Growing& g : growing) g.grew = false;
+        const auto* a = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(shown_.constScanLine(y));
+        if (std::memcmp(a, b, rowBytes) != 0) {
+            int runStart = -1;
+            int runEnd = -1;
+            auto addRun = [&] {
+                QRect run(runStart, y, runEnd - runStart, 1);
+                auto near = std::find_if(growing.begin(), growing.end(), [&](const Growing& g) {
+                    return g.box.bottom() == y - 1 && run.left() <= g.box.right() + kJoinGap &&
+                           g.box.left() <= run.right() + kJoinGap;
+                });
+                if (near == growing.end()) {
+                    growing.push_back({run, true});
+                } else {
+                    near->box |= run;
+                    near->grew = true;
+                }
+            };
+            for (int left = 0; left < kSize; left += kChunk) {
+                const int right = std::min(left + kChunk, kSize);
+                if (std::equal(a + left, a + right, b + left)) continue;
+                if (runStart >= 0 && left - runEnd >= kJoinGap) {
+                    addRun();
+                    runStart = -1;
+                }
+                if (runStart < 0) runStart = left;
+                runEnd = right;
             }
-            if (tileChanged && runStart < 0) runStart = left;
-            if (!tileChanged && runStart >= 0) {
-                changed += QRect(runStart, top, left - runStart, height);
-                runStart = -1;
-            }
+            if (runStart >= 0) addRun();
         }
+        closeStale();
     }
+    for (const Growing& g : growing) changed += g.box;
     for (const QRect& r : changed) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
             const auto* from = reinterpret_cast<const QRgb*>(now.constScanLine(y)) + r.left();

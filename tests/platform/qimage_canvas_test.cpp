@@ -6,6 +6,7 @@
 #include <climits>
 #include <functional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -290,8 +291,9 @@ TEST_F(QImageCanvasTest, ACopyOfThePictureDoesNotChangeWithLaterDrawing) {
     EXPECT_EQ(at(300, 300), colours::red);
 }
 
-// A paint shows again only what the drawing since the last one really changed, in whole tiles
-// of one block cell (40 x 20), joined into as few rectangles as the tiles allow.
+// A paint shows again only what the drawing since the last one really changed: the changed rows,
+// in chunks of eight pixels, runs less than two chunks apart joined, and the runs of touching
+// rows grown into one rectangle.
 struct ChangeCase {
     const char* what;
     std::function<void(Canvas&)> draw;
@@ -300,7 +302,7 @@ struct ChangeCase {
 
 class CanvasChanges : public QImageCanvasTest, public testing::WithParamInterface<ChangeCase> {};
 
-TEST_P(CanvasChanges, AreFoundByTileAndShownPictureFollows) {
+TEST_P(CanvasChanges, AreFoundCloselyAndShownPictureFollows) {
     const ChangeCase& c = GetParam();
     canvas.setPenColour(colours::white);
     canvas.setBrushColour(colours::white);
@@ -322,30 +324,76 @@ INSTANTIATE_TEST_SUITE_P(
                                    c.rectangle(0, 0, 400, 400);
                                },
                                {}},
-                    ChangeCase{"inside one tile",
-                               [](Canvas& c) { c.rectangle(45, 25, 55, 35); },
-                               {QRect(40, 20, 40, 20)}},
-                    ChangeCase{"across two tiles of a row",
+                    ChangeCase{"inside one chunk",
+                               [](Canvas& c) { c.rectangle(41, 25, 47, 35); },
+                               {QRect(40, 25, 8, 10)}},
+                    ChangeCase{"across chunks",
                                [](Canvas& c) { c.rectangle(30, 5, 50, 10); },
-                               {QRect(0, 0, 80, 20)}},
-                    ChangeCase{"a block of tiles",
-                               [](Canvas& c) { c.rectangle(70, 30, 130, 70); },
-                               {QRect(40, 20, 120, 60)}},
+                               {QRect(24, 5, 32, 5)}},
+                    ChangeCase{"two boxes side by side, close enough to join",
+                               [](Canvas& c) {
+                                   c.rectangle(0, 0, 8, 4);
+                                   c.rectangle(16, 0, 24, 4);
+                               },
+                               {QRect(0, 0, 24, 4)}},
+                    ChangeCase{"two boxes in the same rows, apart",
+                               [](Canvas& c) {
+                                   c.rectangle(0, 0, 8, 4);
+                                   c.rectangle(24, 0, 32, 4);
+                               },
+                               {QRect(0, 0, 8, 4), QRect(24, 0, 8, 4)}},
+                    ChangeCase{"a box above another, touching",
+                               [](Canvas& c) {
+                                   c.rectangle(0, 0, 8, 4);
+                                   c.rectangle(8, 4, 16, 8);
+                               },
+                               {QRect(0, 0, 16, 8)}},
                     ChangeCase{"a ball and a bar far apart",
                                [](Canvas& c) {
                                    c.ellipse(194, 294, 206, 306);
                                    c.rectangle(20, 363, 80, 369);
                                },
-                               {QRect(160, 280, 80, 40), QRect(0, 360, 80, 20)}},
+                               {QRect(192, 294, 16, 12), QRect(16, 363, 64, 6)}},
                     ChangeCase{"the last column and row",
                                [](Canvas& c) { c.rectangle(395, 395, 400, 400); },
-                               {QRect(360, 380, 40, 20)}}),
+                               {QRect(392, 395, 8, 5)}}),
     [](const testing::TestParamInfo<ChangeCase>& info) {
         std::string name;
         for (const char* p = info.param.what; *p; ++p)
             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
         return name;
     });
+
+// Whatever is drawn, every changed pixel lies in the region taken (the shown picture, updated
+// only inside it, equals the drawn one), and the region stays within the boxes drawn into.
+TEST_F(QImageCanvasTest, ChangesCoverEveryChangedPixelAndLittleElse) {
+    std::mt19937 random(7);
+    auto coordinate = [&] { return static_cast<int>(random() % 440) - 20; };
+    for (int round = 0; round < 300; ++round) {
+        QRegion touched;
+        const int shapes = 1 + static_cast<int>(random() % 6);
+        for (int i = 0; i < shapes; ++i) {
+            const Colour colour = random() % 2 ? colours::white : colours::red;
+            canvas.setPenColour(colour);
+            canvas.setBrushColour(random() % 3 ? colour : colours::black);
+            const int x1 = coordinate();
+            const int y1 = coordinate();
+            const int x2 = x1 + static_cast<int>(random() % 60);
+            const int y2 = y1 + static_cast<int>(random() % 60);
+            if (random() % 2) {
+                canvas.rectangle(x1, y1, x2, y2);
+            } else {
+                canvas.ellipse(x1, y1, x2, y2);
+            }
+            touched += QRect(QPoint(x1, y1), QPoint(x2, y2));
+        }
+        const QRegion changed = canvas.takeChanges();
+        ASSERT_EQ(canvas.shown(), canvas.image()) << "round " << round;
+        // Chunks widen a run by up to 7 pixels each side, joins fill gaps under two chunks.
+        const QRegion allowed = touched.boundingRect().adjusted(-8, 0, 8, 0);
+        ASSERT_TRUE((changed - allowed).isEmpty()) << "round " << round;
+    }
+}
 
 TEST_F(QImageCanvasTest, AChangeUndoneBeforeThePaintIsNoChange) {
     canvas.setBrushColour(colours::white);
