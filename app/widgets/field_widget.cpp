@@ -12,8 +12,7 @@ FieldWidget::FieldWidget(const Control& model, QImageCanvas& canvas, QWidget* pa
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Whatever a handler drew shows at the next paint; repaintNow shows it at once.
-    canvas_.setRepaintHook([this] { showChanges(true); });
+    canvas_.setRepaintHook([this] { showChanges(); });
 }
 
 FieldWidget::~FieldWidget() {
@@ -22,19 +21,15 @@ FieldWidget::~FieldWidget() {
 
 void FieldWidget::mirror() {
     place_.apply(*this, model_);
-    showChanges(false);
+    showChanges();
 }
 
 // Only the part of the field that a handler really changed is painted and sent to the X
-// server; a handler that drew nothing new costs no paint at all.
-void FieldWidget::showChanges(bool now) {
+// server, and at once: a tick's picture needs no trip through the event queue (the labels,
+// which seldom change, take that trip), and a handler that drew nothing new costs no paint.
+void FieldWidget::showChanges() {
     const QRegion changed = canvas_.takeChanges();
-    if (changed.isEmpty()) return;
-    if (now) {
-        repaint(changed);
-    } else {
-        update(changed);
-    }
+    if (!changed.isEmpty()) repaint(changed);
 }
 
 void FieldWidget::paintEvent(QPaintEvent* event) {

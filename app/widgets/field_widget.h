@@ -22,7 +22,7 @@ class FieldWidget : public QWidget, public Mirror {
     void mouseReleaseEvent(QMouseEvent* event) override { routeRelease(routes, event); }
 
   private:
-    void showChanges(bool now);
+    void showChanges();
 
     const Control& model_;
     QImageCanvas& canvas_;
