@@ -13,6 +13,7 @@
 # the median of the rounds; the spread of the rounds is the method's error on a busy machine.
 #
 # GAME=<game folder> measures another build's game (default: this checkout's Release build).
+# FRAME_LOGS=<folder> keeps each run's frame log there, as music<0|1>-round<N>.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-3}
@@ -107,6 +108,8 @@ run_once() {
     kill "$game_pid"; for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
     game_pid=
 
+    [ -n "${FRAME_LOGS:-}" ] && mkdir -p "$FRAME_LOGS" &&
+        cp "$work/frames.log" "$FRAME_LOGS/music$music-round$round.log"
     local from to
     from=$(sed -n 's/.*from_ns=\([0-9]*\).*/\1/p' "$work/keep.txt")
     to=$(sed -n 's/.*to_ns=\([0-9]*\).*/\1/p' "$work/keep.txt")
