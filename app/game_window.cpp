@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <utility>
 
 #include "app/layout.h"
 #include "app/qt_look.h"
@@ -70,6 +71,7 @@ void GameWindow::showEvent(QShowEvent* event) {
 }
 
 bool GameWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && onFirstPaint) std::exchange(onFirstPaint, {})();
     if (event->type() == QEvent::WindowActivate && !activated_once_) {
         activated_once_ = true;
         focusFirstControl();

@@ -22,6 +22,7 @@ class GameWindow : public QWidget {
 
     std::function<void(int x)> onBackgroundMove;
     std::function<void()> onClose;
+    std::function<void()> onFirstPaint;  // once, when the window first paints itself
 
     // The client area that an outer size leaves inside the frame.
     static QSize clientSizeFor(int outer_width, int outer_height);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 #include <chrono>
 #include <cstdint>
 
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
     try {
         QImageCanvas canvas;
         FluidPlayer player;
+        player.holdLoading();
         auto seed = std::chrono::system_clock::now().time_since_epoch().count();
         SeededRandom random(static_cast<std::uint32_t>(seed));
         Game game(canvas, player, random, playerFiles());
@@ -54,6 +56,9 @@ int main(int argc, char* argv[]) {
             game, canvas,
             [&shell](const std::string& message) { showErrorBox(&shell.window(), message); },
             FormCreate, FormClose);
+        // The music loads once the window is on screen, or after a second if it is never shown.
+        shell.window().onFirstPaint = [&player] { player.releaseLoading(); };
+        QTimer::singleShot(1000, [&player] { player.releaseLoading(); });
         shell.open();
         QApplication::exec();
     } catch (const std::exception& e) {

@@ -118,6 +118,19 @@ void FluidPlayer::endPlay(PlaybackResult result) {
     wake_.notify_all();
 }
 
+void FluidPlayer::holdLoading() {
+    std::lock_guard lock(mutex_);
+    loading_held_ = true;
+}
+
+void FluidPlayer::releaseLoading() {
+    {
+        std::lock_guard lock(mutex_);
+        loading_held_ = false;
+    }
+    wake_.notify_all();
+}
+
 void FluidPlayer::startRenderer() {
     renderer_->start(open_track_);
     clock_start_ = Clock::now();
@@ -125,6 +138,11 @@ void FluidPlayer::startRenderer() {
 }
 
 void FluidPlayer::run() {
+    {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return !loading_held_ || quitting_; });
+        if (quitting_) return;
+    }
     const Voice voice = setUpSound();
     std::unique_lock lock(mutex_);
     voice_ = voice;

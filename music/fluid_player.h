@@ -49,6 +49,12 @@ class FluidPlayer : public MediaPlayer {
     void stop() override;
     void setNotice(Notice notice) override;
 
+    // At start-up: FluidSynth, the sound device and the SoundFont wait to load until released,
+    // so that their loading (which holds the program loader's lock for its sixty-odd libraries)
+    // never delays the window. A play meanwhile waits, as it does while they load.
+    void holdLoading();
+    void releaseLoading();
+
   private:
     // How the tracks are heard, once the player's thread has found out.
     enum class Voice {
@@ -92,6 +98,7 @@ class FluidPlayer : public MediaPlayer {
     std::int64_t clock_frames_ = 0;
     std::int64_t clock_end_frame_ = 0;
     bool quitting_ = false;
+    bool loading_held_ = false;
 
     _fluid_hashtable_t* driver_settings_ = nullptr;
     _fluid_audio_driver_t* driver_ = nullptr;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/error.h"
@@ -75,6 +76,16 @@ TEST_F(FluidPlayerTest, ShortTrackPlaysForItsLengthThenEndsNormally) {
     EXPECT_EQ(notices.waitFor(1), Results{PlaybackResult::EndedNormally});
     // Without a device the clock paces the track: its end cannot come early.
     EXPECT_GE(std::chrono::steady_clock::now() - start, 0.9 * SHORT_SECONDS * 1s);
+}
+
+// Held at start-up, the player loads nothing and its play waits; released, the play runs.
+TEST_F(FluidPlayerTest, AHeldPlayerWaitsForTheReleaseThenPlays) {
+    player.holdLoading();
+    openAndPlay("short.mid");
+    std::this_thread::sleep_for(3 * SHORT_SECONDS * 1s);
+    EXPECT_TRUE(notices.tags().empty()) << "the play ran while loading was held";
+    player.releaseLoading();
+    EXPECT_EQ(notices.waitFor(1), Results{PlaybackResult::EndedNormally});
 }
 
 // FluidSynth and ALSA would fill the console while looking for a device that is not there.
@@ -203,18 +214,22 @@ TEST(FluidPlayerSoundFont, AnUnloadableSoundFontFailsThePlay) {
     }
 }
 
+// Also while its loading is still held at start-up: the player's thread must not wait on.
 TEST(FluidPlayerLifetime, DestroyingAPlayingPlayerReturnsWithoutANotice) {
     TempFolder folder;
     folder.write("long.mid", midi_bytes::oneNote(600));
-    Notices notices;
-    {
-        FluidPlayer player(AudioOutput::Silent);
-        player.setNotice(notices.sink());
-        player.setFileName(GameFile::atPath(folder.path() / "long.mid"));
-        player.open();
-        player.play();
+    for (bool held : {false, true}) {
+        Notices notices;
+        {
+            FluidPlayer player(AudioOutput::Silent);
+            player.setNotice(notices.sink());
+            if (held) player.holdLoading();
+            player.setFileName(GameFile::atPath(folder.path() / "long.mid"));
+            player.open();
+            player.play();
+        }
+        EXPECT_TRUE(notices.waitFor(0).empty()) << (held ? "held" : "loaded");
     }
-    EXPECT_TRUE(notices.waitFor(0).empty());
 }
 
 }  // namespace
