@@ -9,6 +9,8 @@
 #              PLAY_SECONDS (no click while the ball is in play) while we read the game's CPU
 #              (all threads), the X server's CPU, resident memory, and from the game's frame
 #              log the field paints a second and the game tick's interval and lateness.
+# First, for scale: what ball-keeper's reading costs the X server alone, and what paint-floor (a
+# bare Qt widget painting a ball-sized square at the same 64 a second) costs alone.
 # CPU is % of one core: utime+stime from /proc over the wall time. Prints a line per run and
 # the median of the rounds; the spread of the rounds is the method's error on a busy machine.
 #
@@ -23,15 +25,18 @@ idle_seconds=${IDLE_SECONDS:-10}
 scripts/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j2 --target zelvon-block new_player_records music pictures stages \
-    ball-keeper >/dev/null
+    ball-keeper paint-floor >/dev/null
 keeper=$PWD/build/release/bench/play/ball-keeper
+floor=$PWD/build/release/bench/play/paint-floor
 game_source=${GAME:-$PWD/build/release/game}
 
 work=$(mktemp -d)
 xvfb_pid=
 game_pid=
+floor_pid=
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$floor_pid" ] && kill "$floor_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -125,6 +130,16 @@ a=$(cpu_ticks "$xvfb_pid"); s=$(now)
 "$keeper" keep "$play_seconds" 312 184 >/dev/null
 b=$(cpu_ticks "$xvfb_pid"); e=$(now)
 echo "ball-keeper alone: xserver_cpu=$(percent "$a" "$b" "$s" "$e")"
+
+# The toolkit's own floor for the same paints, alone.
+(cd "$work" && HOME="$work" exec "$floor") >/dev/null 2>&1 &
+floor_pid=$!
+sleep 2
+a=$(cpu_ticks "$floor_pid"); xa=$(cpu_ticks "$xvfb_pid"); s=$(now)
+sleep "$play_seconds"
+b=$(cpu_ticks "$floor_pid"); xb=$(cpu_ticks "$xvfb_pid"); e=$(now)
+kill "$floor_pid"; wait "$floor_pid" 2>/dev/null || true; floor_pid=
+echo "paint-floor alone: cpu=$(percent "$a" "$b" "$s" "$e") xserver_cpu=$(percent "$xa" "$xb" "$s" "$e")"
 
 for round in $(seq "$rounds"); do
     for music in 1 0; do run_once "$music" "$round"; done
