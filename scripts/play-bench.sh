@@ -30,21 +30,10 @@ keeper=$PWD/build/release/bench/play/ball-keeper
 floor=$PWD/build/release/bench/play/paint-floor
 game_source=${GAME:-$PWD/build/release/game}
 
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-floor_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$floor_pid" ] && kill "$floor_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 bound=60
 # shellcheck source=../tests/support/x_session.sh
 source tests/support/x_session.sh
+open_session game_pid floor_pid
 start_x 1024x768
 hz=$(getconf CLK_TCK)
 

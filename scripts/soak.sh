@@ -19,19 +19,10 @@ cmake --build build/release -j"$(nproc)" --target zelvon-block stages music pict
 
 out=build/soak
 mkdir -p "$out"
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 bound=60
 # shellcheck source=../tests/support/x_session.sh
 source tests/support/x_session.sh
+open_session game_pid
 start_x
 
 cp -r build/release/game "$work/game"

@@ -17,18 +17,9 @@ game_source=$1
 window_tool=$2
 bound=120  # seconds for any one condition
 
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
+open_session game_pid
 
 client_size() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
 has_size() { [ "$(client_size "$1")" = "$2" ]; }

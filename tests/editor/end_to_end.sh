@@ -13,29 +13,12 @@ game_source=$3
 window_tool=$4
 bound=120  # seconds for any one condition
 
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$work/app.log" ] && sed 's/^/  app: /' "$work/app.log" >&2
-    exit 1
-}
-
+# shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
+open_session app_pid
 
 window_named() { { xdotool search --onlyvisible --name "$1" || true; } | head -n1; }
 has_window() { [ -n "$(window_named "$1")" ]; }
-pixel() { "$window_tool" pixel "$1" "$2" "$3"; }
-is_black() { [ "$(pixel "$1" "$2" "$3")" = "0 0 0" ]; }
-is_not_black() { local p; p=$(pixel "$1" "$2" "$3") && [ "$p" != "0 0 0" ]; }
 app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 close_and_wait() {
     "$window_tool" close "$1"

@@ -23,27 +23,23 @@ debs=("$packages"/*.deb)
 [ -f "${debs[0]}" ] || { echo "FAIL: no package in $packages" >&2; exit 1; }
 deb=$(realpath "${debs[0]}")
 
-work=$(mktemp -d)
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
+open_session game_pid
 home=$(mktemp -d /tmp/zb-player-home.XXXXXX)
 chown "$player:" "$home"
-xvfb_pid=
-game_pid=
 installed=
 apt() {
     DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q "$@" >>"$work/apt.log" 2>&1 ||
         fail "apt-get $*"
 }
 cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    close_session
     [ -n "$installed" ] && DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q \
         purge "$package" >/dev/null 2>&1 || true
-    rm -rf "$work" "$home"
+    rm -rf "$home"
 }
 trap cleanup EXIT
-
-# shellcheck source=../support/x_session.sh
-source "$(dirname "$0")/../support/x_session.sh"
 
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 

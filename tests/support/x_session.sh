@@ -1,6 +1,26 @@
 # Sourced by the scripts that play the built or installed game under a private X server, driven
-# by xdotool. The script sets $work (its scratch folder, whose *.log files a failure shows),
-# $bound (seconds for any one condition) and $window_tool (the x-window-tool program).
+# by xdotool. The script sets $bound (seconds for any one condition) and $window_tool (the
+# x-window-tool program), and calls open_session before anything else.
+
+# open_session [PID_VARIABLE...]: a scratch folder in $work (whose *.log files a failure shows)
+# and, at exit, the end of the X server, of each program whose pid a named variable then holds,
+# and of the folder. A script with more to undo sets its own trap and calls close_session.
+open_session() {
+    work=$(mktemp -d)
+    xvfb_pid=
+    session_programs=("$@")
+    local name
+    for name in "$@"; do printf -v "$name" '%s' ''; done
+    trap close_session EXIT
+}
+
+close_session() {
+    local name
+    for name in "${session_programs[@]}" xvfb_pid; do
+        [ -n "${!name}" ] && kill "${!name}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
 
 fail() {
     echo "FAIL: $*" >&2
