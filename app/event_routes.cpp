@@ -1,5 +1,7 @@
 #include "app/event_routes.h"
 
+#include <QCoreApplication>
+
 #include "app/dispatcher.h"
 #include "app/game_window.h"
 #include "app/panels.h"
@@ -21,7 +23,8 @@ using Handler = void (*)(Game&);
 struct ButtonRoute {
     Button Form::*button;
     Handler click;
-    Handler move;  // null: the button takes the movement and does nothing
+    Handler move;                    // null: the button takes the movement and does nothing
+    const char* question = nullptr;  // asked before the click runs, for what cannot be undone
 };
 
 // Every button that is not a course button, with its handlers.
@@ -29,7 +32,8 @@ constexpr ButtonRoute kButtonRoutes[] = {
     {&Form::start, startClick, nullptr},
     {&Form::next_b, next_bClick, nullptr},
     {&Form::music_b, music_bClick, nullptr},
-    {&Form::Button4, Button4Click, nullptr},
+    {&Form::Button4, Button4Click, nullptr,
+     QT_TRANSLATE_NOOP("Question", "Erase all progress and high scores? This cannot be undone.")},
     {&Form::Button7, Button7Click, nullptr},
     {&Form::Button6, Button6Click, nullptr},
     {&Form::Button9, Button9Click, nullptr},
@@ -48,10 +52,11 @@ constexpr ButtonRoute kButtonRoutes[] = {
 
 }  // namespace
 
-void routeEvents(GameWindow& window, Form& form, Dispatcher& dispatcher) {
+void routeEvents(GameWindow& window, Form& form, Dispatcher& dispatcher,
+                 std::function<bool(const QString& question)> ask) {
     FormView& view = window.view();
     auto moveTo = [&dispatcher](int x) { dispatcher.run([x](Game& g) { cgMouseMove(g, x); }); };
-    auto downTo = [&dispatcher](MouseButton b) {
+    auto downTo = [&dispatcher](MouseButton b, int) {
         dispatcher.run([b](Game& g) { cgMouseDown(g, b); });
     };
     auto upTo = [&dispatcher](MouseButton b) { dispatcher.run([b](Game& g) { cgMouseUp(g, b); }); };
@@ -82,7 +87,13 @@ void routeEvents(GameWindow& window, Form& form, Dispatcher& dispatcher) {
     for (const ButtonRoute& route : kButtonRoutes) {
         ButtonWidget& button = view.widgetOf(form.*route.button);
         Handler click = route.click;
-        button.onClick = [&dispatcher, click] { dispatcher.run(click); };
+        if (const char* question = route.question) {
+            button.onClick = [&dispatcher, click, question, ask] {
+                if (ask(QCoreApplication::translate("Question", question))) dispatcher.run(click);
+            };
+        } else {
+            button.onClick = [&dispatcher, click] { dispatcher.run(click); };
+        }
         if (Handler move = route.move) {
             button.routes.move = [&dispatcher, move](int) { dispatcher.run(move); };
         }
