@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 
 #include "app/early_loading.h"
 #include "app/error_box.h"
@@ -35,14 +37,35 @@ void sendPicturesOverTheConnection() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
+// The game's icon: from the icon theme the game is installed into, else from the icons beside
+// the content (share/icons of an installed game, icons/ in a game folder).
+QIcon gameIcon(const GameFiles& files) {
+    const QString name = QStringLiteral(ZB_ICON_NAME);
+    QIcon icon = QIcon::fromTheme(name);
+    if (!icon.isNull()) return icon;
+    const std::filesystem::path content = files.contentFolder();
+    for (const std::filesystem::path& theme :
+         {content / "icons" / "hicolor", content.parent_path() / "icons" / "hicolor"}) {
+        for (const char* size : {"16x16", "32x32", "48x48", "64x64", "128x128", "256x256"}) {
+            const std::filesystem::path png = theme / size / "apps" / (ZB_ICON_NAME ".png");
+            if (std::filesystem::exists(png)) icon.addFile(QString::fromStdString(png.string()));
+        }
+        if (!icon.isNull()) break;
+    }
+    return icon;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     EarlyLoading early;
     sendPicturesOverTheConnection();
     QApplication app(argc, argv);
-    // The application title names the program to the desktop; the window keeps its own caption.
-    QApplication::setApplicationName(QStringLiteral("パルー・レスカ"));
+    // The desktop knows the game by its menu entry's name: the window class on X11 (the entry's
+    // StartupWMClass) and the app id on Wayland. The error boxes carry the application title
+    // "パルー・レスカ" in their caption, the window its own.
+    QApplication::setApplicationName(QStringLiteral(ZB_APP_ID));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZB_APP_ID));
     try {
         QImageCanvas canvas;
         FluidPlayer player;
@@ -50,6 +73,8 @@ int main(int argc, char* argv[]) {
         auto seed = std::chrono::system_clock::now().time_since_epoch().count();
         SeededRandom random(static_cast<std::uint32_t>(seed));
         Game game(canvas, player, random, playerFiles());
+        // Every window of the game, its boxes too, carries the game's icon.
+        QApplication::setWindowIcon(gameIcon(game.files));
         game.showResult = showResult;
 
         GameShell shell(
