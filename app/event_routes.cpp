@@ -8,6 +8,7 @@
 #include "courses/course_table.h"
 #include "courses/result.h"
 #include "courses/selection.h"
+#include "engine/field_drawing.h"
 #include "engine/game.h"
 #include "engine/input.h"
 #include "engine/next_stage.h"
@@ -55,7 +56,13 @@ constexpr ButtonRoute kButtonRoutes[] = {
 void routeEvents(GameWindow& window, Form& form, Dispatcher& dispatcher,
                  std::function<bool(const QString& question)> ask) {
     FormView& view = window.view();
-    auto moveTo = [&dispatcher](int x) { dispatcher.run([x](Game& g) { cgMouseMove(g, x); }); };
+    // The bar is shown where the pointer put it at once, not at the next tick.
+    auto moveTo = [&dispatcher](int x) {
+        dispatcher.run([x](Game& g) {
+            cgMouseMove(g, x);
+            drawBarAtOnce(g);
+        });
+    };
     auto downTo = [&dispatcher](MouseButton b, int) {
         dispatcher.run([b](Game& g) { cgMouseDown(g, b); });
     };

@@ -5,6 +5,7 @@
 
 #include "app/event_routes.h"
 #include "app/layout.h"
+#include "engine/field_drawing.h"
 #include "engine/game.h"
 #include "engine/input.h"
 #include "engine/status.h"
@@ -82,7 +83,10 @@ void GameShell::resume() {
     window_->view().field().setWaiting(false);
     timers_->hold(false);
     if (const std::optional<int> x = std::exchange(pointer_x_, std::nullopt)) {
-        dispatcher_->run([x = *x](Game& g) { cgMouseMove(g, x); });
+        dispatcher_->run([x = *x](Game& g) {
+            cgMouseMove(g, x);
+            drawBarAtOnce(g);
+        });
     }
 }
 
