@@ -3,15 +3,35 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "editor/editor_window.h"
 #include "platform/error.h"
+#include "platform/program_info.h"
+
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: zelvon-editor FILE\n"
+    "The stage editor of zelvon-block: draws, test-plays and proves the stages of a course\n"
+    "source (FILE.stages, ten stages) or of one map file (map<course>-<stage>.dat; a map file\n"
+    "that does not exist yet starts as a new stage). Test play and the proof never write the\n"
+    "player's records.\n"
+    "\n"
+    "  --help     show this and exit\n"
+    "  --version  show the version and the licence and exit\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> options(argv + 1, argv + argc);
+    if (auto status = answerInfoOption(options, "zelvon-editor", kHelp, std::cout)) return *status;
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() != 2) {
-        std::cerr << "usage: zelvon-editor FILE   (course<N>.stages or map<course>-<stage>.dat)\n";
+        std::cerr << "usage: zelvon-editor FILE   (a course source FILE.stages or a map file)\n"
+                     "       zelvon-editor --help\n";
         return 2;
     }
     try {

@@ -191,15 +191,28 @@ int courseNumberFromFileName(std::string_view fileName) {
     return *number;
 }
 
-CourseDesign parseCourseSource(std::string_view text, std::string_view fileName) {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kCourseTitleLabel = "course:";
+
+CourseDesign parseCourseText(std::string_view text, std::string_view fileName, int number) {
     CourseDesign course;
-    course.number = courseNumberFromFileName(fileName);
+    course.number = number;
     SourceReader reader(text, fileName);
     size_t afterLastStage = 0;
     while (const auto line = reader.next()) {
         const size_t stageStart = reader.lineStart();
         const std::vector<std::string_view> parts = words(*line);
         const int expected = static_cast<int>(course.stages.size());
+        // The course's own name, before its first stage; kept with the lines before stage 0.
+        if (expected == 0 && line->starts_with(kCourseTitleLabel)) {
+            if (!course.title.empty()) reader.fail("the course has two \"course:\" lines");
+            course.title = std::string(trimmed(line->substr(kCourseTitleLabel.size())));
+            if (const auto problem = stageTextProblem(course.title, "course"))
+                reader.fail(*problem);
+            continue;
+        }
         if (parts.size() != 2 || parts[0] != "stage" || !plainNumber(parts[1])) {
             reader.fail("expected \"stage " + std::to_string(expected) + "\", found \"" +
                         std::string(*line) + "\"");
@@ -234,6 +247,18 @@ CourseDesign parseCourseSource(std::string_view text, std::string_view fileName)
                     " is missing (a course has stages 0..9)");
     }
     return course;
+}
+
+}  // namespace
+
+CourseDesign parseCourseSource(std::string_view text, std::string_view fileName) {
+    return parseCourseText(text, fileName, courseNumberFromFileName(fileName));
+}
+
+CourseDesign parsePlayerCourse(std::string_view text, std::string_view fileName) {
+    // Editors on other systems start a UTF-8 file with a byte-order mark.
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return parseCourseText(text, fileName, 0);
 }
 
 namespace {

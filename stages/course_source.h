@@ -14,6 +14,10 @@ int courseNumberFromFileName(std::string_view fileName);
 // the line, the stage and, inside a grid, the field row.
 CourseDesign parseCourseSource(std::string_view text, std::string_view fileName);
 
+// Reads a course a player made or was given, whatever its name: course number 0, a UTF-8
+// byte-order mark passed over, CR LF or LF line ends. Throws GameError as parseCourseSource.
+CourseDesign parsePlayerCourse(std::string_view text, std::string_view fileName);
+
 // One stage as an author writes it by hand: "stage", "title:", "author:", the 20 grid rows,
 // the margin cells column by column, "end". Throws GameError when a cell holds no block code or
 // the title or author cannot stand in a map file.

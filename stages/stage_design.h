@@ -41,6 +41,7 @@ struct CourseDesign {
     static constexpr int kStages = 10;
 
     int number = 0;
+    std::string title;  // the course's own name from its "course:" line; empty without one
     std::vector<StageDesign> stages;
     std::string lines_after;
 };
