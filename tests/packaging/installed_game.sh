@@ -63,9 +63,34 @@ start_as_player() {
 # Nothing runs with the rights of another user or group.
 dpkg-deb -c "$deb" | grep -E '^[-d]..[sS]|^[-d].....[sS]' && fail "setuid or setgid files in the package"
 
+# What the program opens at run time, which the linker cannot see, is depended on.
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libfluidsynth3 timgm6mb-soundfont fonts-ipafont-gothic; do
+    grep -qw "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
+done
+
 apt install "$deb"
 installed=yes
 [ -x /usr/games/zelvon-block ] || fail "no /usr/games/zelvon-block after installing"
+
+# The editor and the stage tool are installed beside the game, each with its manual page, and
+# answer --help and --version on standard output.
+for program in zelvon-block zelvon-editor zelvon-stage-tool; do
+    [ -x "/usr/games/$program" ] || fail "no /usr/games/$program after installing"
+    [ -f "/usr/share/man/man6/$program.6.gz" ] || fail "no manual page for $program"
+    out=$("/usr/games/$program" --version) || fail "$program --version failed"
+    [[ $out == "$program 1.00"* ]] || fail "$program --version says: $out"
+    out=$("/usr/games/$program" --help) || fail "$program --help failed"
+    [[ $out == Usage:* ]] || fail "$program --help says: $out"
+done
+
+# A course source is a type of its own, which both menu entries open.
+printf 'course: shared\n' >"$work/friend.stages"
+type=$(XDG_DATA_DIRS=/usr/share xdg-mime query filetype "$work/friend.stages")
+[ "$type" = application/x-zelvon-course ] || fail "a .stages file is of type '$type'"
+for entry in $(dpkg -L "$package" | grep '^/usr/share/applications/.*\.desktop$'); do
+    grep -qx 'MimeType=application/x-zelvon-course;' "$entry" || fail "$entry does not open courses"
+done
 command=$(exec_line)
 [ -n "$command" ] || fail "the menu entry has no Exec line"
 
