@@ -66,12 +66,14 @@ OwnCourseScan findOwnCourses(const GameFiles& files, const std::vector<fs::path>
     for (const fs::path& path : dropped) found.emplace_back(path, path.string());
 
     OwnCourseScan scan;
+    std::vector<fs::path> seen;
     for (const auto& [path, shown] : found) {
+        // A file given on the command line that lies in the folder too is offered once.
+        const fs::path real = fs::weakly_canonical(path, error);
+        if (std::find(seen.begin(), seen.end(), real) != seen.end()) continue;
+        seen.push_back(real);
         try {
-            OwnCourse course = readOwnCourse(path, shown);
-            const bool known = std::any_of(scan.courses.begin(), scan.courses.end(),
-                                           [&](const OwnCourse& c) { return c.key == course.key; });
-            if (!known) scan.courses.push_back(std::move(course));
+            scan.courses.push_back(readOwnCourse(path, shown));
         } catch (const GameError& problem) {
             scan.problems.emplace_back(problem.what());
         }

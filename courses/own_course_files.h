@@ -22,6 +22,6 @@ struct OwnCourseScan {
 };
 
 // The files given on the command line in their order, then every *.stages file of the course
-// folder by name. A course offered once is not offered again (the same stages, found twice).
+// folder by name. A file offered once is not offered again (given and also in the folder).
 OwnCourseScan findOwnCourses(const GameFiles& files,
                              const std::vector<std::filesystem::path>& given);

@@ -29,7 +29,8 @@ class EditorWindow : public QMainWindow {
     explicit EditorWindow(StageDocument document);
     ~EditorWindow() override;
 
-    // Opens a file, or starts a new map document for a map file that does not exist yet.
+    // Opens a file, or starts a new document (one stage, or a course of ten) for a file that
+    // does not exist yet.
     // Throws GameError when the file cannot be read.
     static StageDocument documentFor(const std::filesystem::path& path);
 
@@ -45,6 +46,10 @@ class EditorWindow : public QMainWindow {
 
     // What the menu items do.
     bool save();
+    bool saveAs();
+    void newCourse();
+    // Saves the course when it changed or was never saved, then starts the game on it.
+    void playInGame();
     void undo();
     void redo();
     void startTestPlay();
@@ -66,6 +71,9 @@ class EditorWindow : public QMainWindow {
     std::optional<std::filesystem::path> scratchMap();
     void showError(const QString& message);
     void openFile();
+    // Asks to save changes before the document is replaced; false when the author cancels.
+    bool mayReplaceDocument();
+    void showDocument(StageDocument document);
 
     StageDocument document_;
     StagePicture picture_;

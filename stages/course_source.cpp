@@ -173,6 +173,15 @@ void readMarginsAndEnd(SourceReader& reader, StageDesign& stage) {
 
 }  // namespace
 
+bool isShippedCourseName(std::string_view fileName) {
+    try {
+        courseNumberFromFileName(fileName);
+        return true;
+    } catch (const GameError&) {
+        return false;
+    }
+}
+
 int courseNumberFromFileName(std::string_view fileName) {
     constexpr std::string_view prefix = "course";
     constexpr std::string_view suffix = ".stages";

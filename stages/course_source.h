@@ -9,6 +9,9 @@
 // when the name is not course<N>.stages for one of the game's eighteen courses.
 int courseNumberFromFileName(std::string_view fileName);
 
+// Whether a file name is course<N>.stages for one of the game's eighteen courses.
+bool isShippedCourseName(std::string_view fileName);
+
 // Reads one course source: the text of the file and its name (the name gives the course number
 // and starts every message). Every mistake throws GameError with a message that names the file,
 // the line, the stage and, inside a grid, the field row.

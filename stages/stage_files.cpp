@@ -22,7 +22,10 @@ StageFile readStageFile(const fs::path& path) {
     StageFile file;
     file.kind = stageFileKind(path);
     if (file.kind == StageFile::Kind::CourseSource) {
-        file.course = parseCourseSource(bytes, name);
+        // A source named for one of the game's courses builds that course; any other is a
+        // course a player made, played from their course folder.
+        file.course = isShippedCourseName(name) ? parseCourseSource(bytes, name)
+                                                : parsePlayerCourse(bytes, name);
     } else {
         file.course.number = mapNameOf(name) ? mapNameOf(name)->course : 0;
         file.course.stages.push_back(parseMapFile(bytes, name));

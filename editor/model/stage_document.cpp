@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/error.h"
 #include "stages/course_source.h"
 #include "stages/map_file.h"
 
@@ -41,6 +42,18 @@ StageDocument StageDocument::newMap(const fs::path& path) {
         stage.number = name->stage;
     }
     document.file_.course.stages.push_back(stage);
+    return document;
+}
+
+StageDocument StageDocument::newCourse(const fs::path& path) {
+    StageDocument document;
+    document.path_ = path;
+    document.file_.kind = StageFile::Kind::CourseSource;
+    for (int number = 0; number < CourseDesign::kStages; ++number) {
+        StageDesign stage = emptyStage();
+        stage.number = number;
+        document.file_.course.stages.push_back(stage);
+    }
     return document;
 }
 
@@ -136,5 +149,16 @@ void StageDocument::restore(int changed, const std::vector<StageDesign>& stages,
 
 void StageDocument::save() {
     saveFileBytes(path_, stageFileBytes(file_));
+    saved_revision_ = revision();
+}
+
+void StageDocument::saveAs(const fs::path& path) {
+    if (stageFileKind(path) != file_.kind) {
+        throw GameError(path.string() + (file_.kind == StageFile::Kind::CourseSource
+                                             ? ": a course is saved as NAME.stages"
+                                             : ": a map file cannot be saved as a course"));
+    }
+    saveFileBytes(path, stageFileBytes(file_));
+    path_ = path;
     saved_revision_ = revision();
 }
