@@ -36,6 +36,19 @@ struct StageDesign {
     }
 };
 
+// The title and author a new stage starts with.
+inline constexpr const char* kNewStageTitle = "新しいステージ";
+inline constexpr const char* kNewStageAuthor = "名無し";
+
+// A stage with no blocks, named as a new stage is.
+inline StageDesign newEmptyStage(int number) {
+    StageDesign stage;
+    stage.number = number;
+    stage.title = kNewStageTitle;
+    stage.author = kNewStageAuthor;
+    return stage;
+}
+
 // A course: its signed number and its stages 0..9 in order, and the lines after the last stage.
 struct CourseDesign {
     static constexpr int kStages = 10;

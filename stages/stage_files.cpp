@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/error.h"
+#include "platform/file_reading.h"
 #include "stages/course_source.h"
 #include "stages/map_file.h"
 
@@ -40,11 +41,9 @@ std::string stageFileBytes(const StageFile& file) {
 }
 
 std::string readFileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw GameError(path.string() + ": cannot be read (" + std::strerror(errno) + ")");
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    // The game's one reader: a folder, a pipe or a huge file in the place of a stage file is
+    // named for what it is.
+    return readFileBytes(GameFile::atPath(path));
 }
 
 void saveFileBytes(const fs::path& path, const std::string& bytes) {

@@ -11,10 +11,7 @@ namespace fs = std::filesystem;
 namespace {
 
 StageDesign emptyStage() {
-    StageDesign stage;
-    stage.title = kNewStageTitle;
-    stage.author = kNewStageAuthor;
-    return stage;
+    return newEmptyStage(0);
 }
 
 // How a stage reads in a source: equal stages write the same text.

@@ -86,7 +86,3 @@ class StageDocument {
     int next_id_ = 1;
     int saved_revision_ = 0;
 };
-
-// The title and author a new stage starts with.
-inline constexpr const char* kNewStageTitle = "新しいステージ";
-inline constexpr const char* kNewStageAuthor = "名無し";

@@ -2,7 +2,7 @@
 //
 //   stage-tool check FILE...           the stage checks; one line a finding, exit 1 when any
 //   stage-tool convert IN OUT          a course source or a map file into either format
-//   stage-tool verify MAP [--seeds N]  the autopilot's proof under seeds 1..N (default 5)
+//   stage-tool verify FILE [--seeds N] the autopilot's proof under seeds 1..N (default 5)
 //   stage-tool legend                  the block code table as the stage README's legend
 #include <iostream>
 #include <string>
@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: zelvon-stage-tool check FILE...\n"
     "       zelvon-stage-tool convert IN OUT\n"
-    "       zelvon-stage-tool verify MAP [--seeds N]\n"
+    "       zelvon-stage-tool verify FILE [--seeds N]\n"
     "       zelvon-stage-tool legend\n"
     "       zelvon-stage-tool --help | --version\n";
 
@@ -30,7 +30,9 @@ constexpr const char* kHelp =
     "                          one line a finding, exit status 1 when there is any\n"
     "  convert IN OUT          a course source or a map file into the format OUT's name asks\n"
     "                          for (a folder OUT takes every stage as its map file)\n"
-    "  verify MAP [--seeds N]  the autopilot's proof of a map file under seeds 1..N (default 5)\n"
+    "  verify FILE [--seeds N] the autopilot's proof under seeds 1..N (default 5): a map file\n"
+    "                          one line a seed, a course source one line a stage; exit\n"
+    "                          status 1 when a stage is not cleared under most seeds\n"
     "  legend                  the table of block codes\n"
     "  --help                  show this and exit\n"
     "  --version               show the version and the licence and exit\n";
@@ -69,8 +71,7 @@ int main(int argc, char** argv) {
                     return 2;
                 }
             }
-            verifyMap(args[1], seeds, std::cout);
-            return 0;
+            return verifyStages(args[1], seeds, std::cout);
         }
         if (command == "legend" && args.size() == 1) {
             std::cout << blockCodeLegend();
