@@ -19,7 +19,6 @@ source "$(dirname "$0")/../support/x_session.sh"
 open_session game_pid
 
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-own_list_shown() { [ "$(pixel "$1" 20 100)" = "98 0 196" ]; }  # the list's panel colour
 
 cp -r "$game_source" "$work/game"
 game=$work/game
@@ -44,15 +43,7 @@ wait_for "error box to close" no_error_box
 wait_for "main window" has_main_window
 window=$(main_window)
 
-click_at "$window" 342 132  # >>MY COURSES
-wait_for "list of own courses" own_list_shown "$window"
-name=$(stage_name_area "$window")
-click_at "$window" 92 272  # >>PLAY, the first course of the list
-wait_for "status column of the chosen course" differs stage_name_area "$window" "$name"
-name=$(stage_name_area "$window")
-click_at "$window" 472 346  # START
-wait_for "status column of the started stage" differs stage_name_area "$window" "$name"
-wait_for "stage banner" is_black "$window" 20 305
+start_first_own_course "$window"
 click_at "$window" 200 380  # launch
 sleep 2
 game_ended && fail "the game ended while playing"
