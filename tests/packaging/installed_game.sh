@@ -47,10 +47,10 @@ trap cleanup EXIT
 
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
-# The Exec line of the installed menu entry, without its field codes (%f, %U, ...).
+# The Exec line of the game's installed menu entry, without its field codes (%f, %U, ...).
 exec_line() {
     local entry
-    entry=$(dpkg -L "$package" | grep '^/usr/share/applications/.*\.desktop$') ||
+    entry=$(dpkg -L "$package" | grep '^/usr/share/applications/.*ZelvonBlock\.desktop$') ||
         fail "the package has no menu entry"
     sed -n 's/^Exec=//p' "$entry" | head -n1 | sed 's/ *%[a-zA-Z]//g'
 }
