@@ -47,12 +47,21 @@ QString stageLabel(const StageDesign& stage, int index) {
 
 }  // namespace
 
-StageDocument EditorWindow::documentFor(const fs::path& path) {
+StageDocument EditorWindow::documentFor(const fs::path& path, std::vector<std::string>& problems) {
     if (!fs::exists(path)) {
         return stageFileKind(path) == StageFile::Kind::MapFile ? StageDocument::newMap(path)
                                                                : StageDocument::newCourse(path);
     }
-    return StageDocument::open(path);
+    return StageDocument::openWhatCanBeRead(path, problems);
+}
+
+void EditorWindow::showProblems(const std::vector<std::string>& problems) {
+    if (problems.empty()) return;
+    QString text =
+        tr("Opened what could be read. These parts could not be, and stand as new "
+           "empty stages:");
+    for (const std::string& problem : problems) text += "\n" + QString::fromUtf8(problem);
+    showError(text);
 }
 
 EditorWindow::EditorWindow(StageDocument document) : document_(std::move(document)) {
@@ -435,11 +444,14 @@ void EditorWindow::openFile() {
         this, tr("Open stages"), QString::fromStdString(document_.path().parent_path().string()),
         tr("Stage files (*.stages *.dat)"));
     if (path.isEmpty()) return;
+    std::vector<std::string> problems;
     try {
-        showDocument(StageDocument::open(path.toStdString()));
+        showDocument(StageDocument::openWhatCanBeRead(path.toStdString(), problems));
     } catch (const GameError& error) {
         showError(QString::fromUtf8(error.what()));
+        return;
     }
+    showProblems(problems);
 }
 
 void EditorWindow::newCourse() {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "editor/model/stage_document.h"
 #include "editor/model/stage_edits.h"
@@ -32,7 +34,11 @@ class EditorWindow : public QMainWindow {
     // Opens a file, or starts a new document (one stage, or a course of ten) for a file that
     // does not exist yet.
     // Throws GameError when the file cannot be read.
-    static StageDocument documentFor(const std::filesystem::path& path);
+    // What could not be read of a course source is listed in `problems`; the rest opens.
+    static StageDocument documentFor(const std::filesystem::path& path,
+                                     std::vector<std::string>& problems);
+    // Lists the mistakes of a file opened in part.
+    void showProblems(const std::vector<std::string>& problems);
 
     StageDocument& document() { return document_; }
     FieldView& field() { return *field_; }

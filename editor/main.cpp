@@ -39,10 +39,12 @@ int main(int argc, char** argv) {
     }
     try {
         // Without a file: a new course in the player's course folder, where the game finds it.
+        std::vector<std::string> problems;
         EditorWindow window(args.size() == 2
-                                ? EditorWindow::documentFor(args[1].toStdString())
+                                ? EditorWindow::documentFor(args[1].toStdString(), problems)
                                 : StageDocument::newCourse(newCoursePath(courseFolder())));
         window.show();
+        window.showProblems(problems);
         return QApplication::exec();
     } catch (const GameError& error) {
         QMessageBox::critical(nullptr, QStringLiteral("ZELVON EDITOR"),

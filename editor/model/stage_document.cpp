@@ -61,6 +61,20 @@ StageDocument StageDocument::open(const fs::path& path) {
     return document;
 }
 
+StageDocument StageDocument::openWhatCanBeRead(const fs::path& path,
+                                               std::vector<std::string>& problems) {
+    if (stageFileKind(path) != StageFile::Kind::CourseSource) return open(path);
+    StageDocument document;
+    document.path_ = path;
+    document.file_.kind = StageFile::Kind::CourseSource;
+    const std::string name = path.filename().string();
+    const int number = isShippedCourseName(name) ? courseNumberFromFileName(name) : 0;
+    document.file_.course = readWhatCanBeRead(readFileBytes(path), name, number, problems);
+    // What was left out is lost by a save: the document says it differs from its file.
+    if (!problems.empty()) document.saved_revision_ = -1;
+    return document;
+}
+
 void StageDocument::select(int index) {
     current_ = std::clamp(index, 0, static_cast<int>(stages().size()) - 1);
 }

@@ -18,6 +18,11 @@ class StageDocument {
     static StageDocument newCourse(const std::filesystem::path& path);
     // Reads the file. Throws GameError saying where it is wrong.
     static StageDocument open(const std::filesystem::path& path);
+    // Reads what can be read of a course source, listing its mistakes in `problems` (see
+    // readWhatCanBeRead); a map file reads whole or throws. Throws GameError when the file
+    // itself cannot be read. The document counts as changed when anything was left out.
+    static StageDocument openWhatCanBeRead(const std::filesystem::path& path,
+                                           std::vector<std::string>& problems);
 
     const std::filesystem::path& path() const { return path_; }
     StageFile::Kind kind() const { return file_.kind; }
