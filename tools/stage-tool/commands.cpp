@@ -1,10 +1,13 @@
 #include "tools/stage-tool/commands.h"
 
+#include <cstdio>
+
 #include "platform/error.h"
 #include "stages/map_file.h"
 #include "stages/stage_checks.h"
 #include "stages/stage_files.h"
 #include "tools/stage-sim/autopilot_proof.h"
+#include "tools/stage-sim/player_options.h"
 
 namespace fs = std::filesystem;
 
@@ -100,7 +103,7 @@ void convertFile(const fs::path& in, const fs::path& out) {
     throw GameError(out.string() + ": the course has no stage " + std::to_string(map.number));
 }
 
-void verifyMap(const fs::path& map, int seeds, std::ostream& out) {
+void verifyMap(const fs::path& map, int seeds, const PlayerChoice& player, std::ostream& out) {
     if (stageFileKind(map) != StageFile::Kind::MapFile) {
         throw GameError(map.string() + ": verify plays a map file; convert the stage first");
     }
@@ -108,15 +111,26 @@ void verifyMap(const fs::path& map, int seeds, std::ostream& out) {
     const StageFile file = readStageFile(map);
     ProofOptions options = proofOptionsFor(file.course.number);
     options.seeds = seeds;
+    const bool human = player.kind == PlayerChoice::Kind::Human;
     std::vector<SeedRun> runs;
+    int ballsLost = 0;
     for (int seed = 1; seed <= options.seeds; ++seed) {
-        const SeedRun run = playWithAutopilot(map, seed, options);
+        const SeedRun run = human ? playAsHuman(map, seed, player.human, options.max_ticks)
+                                  : playWithAutopilot(map, seed, options);
         out << "seed=" << run.seed << " outcome=" << outcomeName(run.outcome)
-            << " ticks=" << run.ticks << " score=" << run.score << std::endl;
+            << " ticks=" << run.ticks << " score=" << run.score;
+        if (human) out << " balls_lost=" << run.balls_lost;
+        out << std::endl;
         runs.push_back(run);
+        ballsLost += run.balls_lost;
     }
     const ProofMedian median = medianOf(runs);
     out << "median cleared=" << median.cleared << "/" << median.runs
-        << " ticks=" << optionalNumber(median.ticks) << " score=" << optionalNumber(median.score)
-        << std::endl;
+        << " ticks=" << optionalNumber(median.ticks) << " score=" << optionalNumber(median.score);
+    if (human) {
+        char mean[32];
+        std::snprintf(mean, sizeof mean, "%.1f", static_cast<double>(ballsLost) / options.seeds);
+        out << " mean_balls_lost=" << mean;
+    }
+    out << std::endl;
 }

@@ -16,5 +16,10 @@ int checkFiles(const std::vector<std::string>& files, std::ostream& out);
 // of its number, keeping the comments around it. Throws GameError saying why it cannot.
 void convertFile(const std::filesystem::path& in, const std::filesystem::path& out);
 
-// Plays the map with the autopilot under seeds 1..seeds: one line a seed, then the medians.
-void verifyMap(const std::filesystem::path& map, int seeds, std::ostream& out);
+struct PlayerChoice;
+
+// Plays the map under seeds 1..seeds with the chosen player (the autopilot unless told): one
+// line a seed, then the medians; the person's lines also count the balls lost, and its last
+// line their mean.
+void verifyMap(const std::filesystem::path& map, int seeds, const PlayerChoice& player,
+               std::ostream& out);

@@ -3,6 +3,7 @@
 //   stage-tool check FILE...           the stage checks; one line a finding, exit 1 when any
 //   stage-tool convert IN OUT          a course source or a map file into either format
 //   stage-tool verify MAP [--seeds N]  the autopilot's proof under seeds 1..N (default 5)
+//              [--player human ...]    or the modelled person's runs (options as stage-sim's)
 //   stage-tool legend                  the block code table as the stage README's legend
 #include <iostream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "platform/error.h"
 #include "stages/block_codes.h"
+#include "tools/stage-sim/player_options.h"
 #include "tools/stage-tool/commands.h"
 
 namespace {
@@ -17,7 +19,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: stage-tool check FILE...\n"
     "       stage-tool convert IN OUT\n"
-    "       stage-tool verify MAP [--seeds N]\n"
+    "       stage-tool verify MAP [--seeds N] [--player autopilot|human] [--reaction-ticks N]\n"
+    "                         [--aim-error PX] [--hand-speed PX] [--foresee N]\n"
     "       stage-tool legend\n";
 
 int usage() {
@@ -39,21 +42,31 @@ int main(int argc, char** argv) {
             convertFile(args[1], args[2]);
             return 0;
         }
-        if (command == "verify" &&
-            (args.size() == 2 || (args.size() == 4 && args[2] == "--seeds"))) {
+        if (command == "verify" && args.size() >= 2) {
             int seeds = 5;
-            if (args.size() == 4) {
-                try {
-                    seeds = std::stoi(args[3]);
-                } catch (const std::exception&) {
-                    seeds = 0;
+            PlayerChoice player;
+            try {
+                for (std::size_t i = 2; i < args.size(); ++i) {
+                    if (args[i] == "--seeds" && i + 1 < args.size()) {
+                        try {
+                            seeds = std::stoi(args[++i]);
+                        } catch (const std::exception&) {
+                            seeds = 0;
+                        }
+                        if (seeds < 1) {
+                            std::cerr << "stage-tool: --seeds takes a whole number of 1 or more\n";
+                            return 2;
+                        }
+                    } else if (!readPlayerOption(args, i, player)) {
+                        return usage();
+                    }
                 }
-                if (seeds < 1) {
-                    std::cerr << "stage-tool: --seeds takes a whole number of 1 or more\n";
-                    return 2;
-                }
+                checkPlayerChoice(player);
+            } catch (const PlayerOptionError& error) {
+                std::cerr << "stage-tool: " << error.what() << "\n";
+                return 2;
             }
-            verifyMap(args[1], seeds, std::cout);
+            verifyMap(args[1], seeds, player, std::cout);
             return 0;
         }
         if (command == "legend" && args.size() == 1) {
