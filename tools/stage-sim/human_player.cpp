@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "engine/game.h"
@@ -12,7 +13,8 @@ namespace {
 constexpr int kLookAhead = 400;  // ticks of one flight the person follows at most
 constexpr int kLaunchLeft = 8;
 constexpr int kLaunchRight = 392;
-constexpr int kStealth = 29;  // drawn black on the black field
+constexpr int kStealth = 29;     // drawn black on the black field
+constexpr int kCatchSlack = 16;  // pixels a foreseen flight may be off at a bounce already played
 
 // What the person sees of a cell: the drawn blocks of the play field.
 int seenCode(const Grid& block, int c, int r) {
@@ -51,8 +53,12 @@ std::optional<int> HumanPlayer::expectedLanding(const Grid& block, BallModel bal
         bounces += bounced;
         if (ball.dy <= 0 || ball.aheadY() + 7 <= barY - 3) continue;
         if (t > static_cast<int>(barSince.size())) return ball.aheadX();
-        // Already played: the hand knows where the bar was.
-        if (!ball.touchesBar(barSince[static_cast<size_t>(t - 1)], barW, barY)) return std::nullopt;
+        // Already played: the hand knows where the bar was. Near enough, the person takes the
+        // ball as caught (a ball really missed is lost whatever the hand does next), and knows
+        // that a bar's end sends it back the way it came.
+        const int bar = barSince[static_cast<size_t>(t - 1)];
+        if (std::abs(ball.aheadX() - bar) > barW + 7 + kCatchSlack) return std::nullopt;
+        ball.dx = directionAfterBar(ball, bar, barW);
         ball.dy = -1;
     }
     return std::nullopt;

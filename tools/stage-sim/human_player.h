@@ -39,9 +39,9 @@ class HumanPlayer {
     // Where the person, seeing `ball` over `block` (as the person sees them), expects the ball
     // to come down next: its x one step before the bar test meets it. The first
     // barSince.size() ticks of the flight have already been played, the bar then at
-    // barSince[t - 1]: a landing among them bounces off the bar as a plain reflection when the
-    // bar was under the ball, and is lost (nothing expected) when it was not. Nothing either
-    // when the flight does not come down within the look-ahead.
+    // barSince[t - 1]: a landing among them bounces off the bar (its ends turning the ball
+    // back) when the bar was under the ball, and is lost (nothing expected) when it was not.
+    // Nothing either when the flight does not come down within the look-ahead.
     static std::optional<int> expectedLanding(const Grid& block, BallModel ball,
                                               const std::vector<int>& barSince, int barW, int barY,
                                               int bouncesForeseen);
