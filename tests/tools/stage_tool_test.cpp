@@ -167,4 +167,42 @@ TEST(StageToolTest, VerifyFailsAStageNotClearedAndProvesACourseStageByStage) {
     }
 }
 
+TEST(StageToolTest, VerifyAsThePersonPlaysAsStageSimDoesAndCountsBallsLost) {
+    SimFixture f;
+    std::map<std::pair<int, int>, int> cells;
+    for (int c = 1; c <= 10; ++c) cells[{c, 15}] = 1;
+    const std::string map = f.writeMap("map1-0.dat", cells);
+    const std::vector<std::string> person{"--player", "human", "--reaction-ticks", "20"};
+    std::vector<std::string> args{"verify", map, "--seeds", "2"};
+    args.insert(args.end(), person.begin(), person.end());
+    const SimRun verify = tool(f, args);
+    ASSERT_EQ(verify.exit_code, 0) << verify.err;
+    const std::vector<std::string> lines = verify.outLines();
+    ASSERT_EQ(lines.size(), 3u) << verify.out;
+    for (int seed = 1; seed <= 2; ++seed) {
+        std::vector<std::string> simArgs{map, "--ticks", "9600", "--seed", std::to_string(seed)};
+        simArgs.insert(simArgs.end(), person.begin(), person.end());
+        const std::string summary = f.run(simArgs).summary();
+        const auto value = [&](const std::string& name) {
+            const size_t at = summary.find(name + "=") + name.size() + 1;
+            return summary.substr(at, summary.find(' ', at) - at);
+        };
+        const std::string outcome = value("outcome") == "clear" || value("outcome") == "gameover"
+                                        ? value("outcome")
+                                        : "timeout";
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.1f", std::stoi(value("ticks")) / 64.0);
+        EXPECT_TRUE(lines[seed - 1].starts_with("seed=" + std::to_string(seed) + " outcome=" +
+                                                outcome + " ticks=" + value("ticks") +
+                                                " seconds=" + seconds + " score=" +
+                                                value("score") + " balls_lost="))
+            << lines[seed - 1] << " against " << summary;
+    }
+    EXPECT_TRUE(lines[2].find(" mean_balls_lost=") != std::string::npos) << lines[2];
+
+    const SimRun unplayed = tool(f, {"verify", map, "--foresee", "3"});
+    EXPECT_EQ(unplayed.exit_code, 2);
+    EXPECT_NE(unplayed.err.find("go with --player human"), std::string::npos) << unplayed.err;
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "stages/stage_checks.h"
 #include "stages/stage_files.h"
 #include "tools/stage-sim/autopilot_proof.h"
+#include "tools/stage-sim/player_options.h"
 #include "tools/stage-sim/scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -160,40 +161,62 @@ std::string optionalSeconds(const std::optional<int>& ticks) {
     return ticks ? seconds(*ticks) : "-";
 }
 
-// A stage is proved when the autopilot clears it under most of the seeds.
+// A stage is proved when the player clears it under most of the seeds.
 bool proved(const ProofMedian& median) {
     return 2 * median.cleared > median.runs;
 }
 
+// Every seed played by the chosen player; one line a seed when asked for. The person's lines
+// also count the balls lost.
 std::vector<SeedRun> playSeeds(const fs::path& map, const ProofOptions& options,
-                               std::ostream* seedLines) {
+                               const PlayerChoice& player, std::ostream* seedLines) {
+    const bool human = player.kind == PlayerChoice::Kind::Human;
     std::vector<SeedRun> runs;
     for (int seed = 1; seed <= options.seeds; ++seed) {
-        const SeedRun run = playWithAutopilot(map, seed, options);
+        const SeedRun run = human ? playAsHuman(map, seed, player.human, options.max_ticks)
+                                  : playWithAutopilot(map, seed, options);
         if (seedLines) {
             *seedLines << "seed=" << run.seed << " outcome=" << proofOutcome(run.outcome)
                        << " ticks=" << run.ticks << " seconds=" << seconds(run.ticks)
-                       << " score=" << run.score << std::endl;
+                       << " score=" << run.score;
+            if (human) *seedLines << " balls_lost=" << run.balls_lost;
+            *seedLines << std::endl;
         }
         runs.push_back(run);
     }
     return runs;
 }
 
+// The medians of a stage's runs, and for the person the mean of the balls lost.
+void writeMedians(const std::vector<SeedRun>& runs, const PlayerChoice& player, std::ostream& out) {
+    const ProofMedian median = medianOf(runs);
+    out << "cleared=" << median.cleared << "/" << median.runs
+        << " ticks=" << optionalNumber(median.ticks)
+        << " seconds=" << optionalSeconds(median.ticks)
+        << " score=" << optionalNumber(median.score);
+    if (player.kind == PlayerChoice::Kind::Human) {
+        int ballsLost = 0;
+        for (const SeedRun& run : runs) ballsLost += run.balls_lost;
+        char mean[32];
+        std::snprintf(mean, sizeof mean, "%.1f",
+                      static_cast<double>(ballsLost) / static_cast<double>(runs.size()));
+        out << " mean_balls_lost=" << mean;
+    }
+    out << std::endl;
+}
+
 }  // namespace
 
-int verifyStages(const fs::path& file, int seeds, std::ostream& out) {
+int verifyStages(const fs::path& file, int seeds, const PlayerChoice& player, std::ostream& out) {
     // Read through the library first, so a broken file is reported as the checks report it.
     const StageFile stages = readStageFile(file);
     ProofOptions options = proofOptionsFor(stages.course.number);
     options.seeds = seeds;
     if (stages.kind == StageFile::Kind::MapFile) {
-        const ProofMedian median = medianOf(playSeeds(file, options, &out));
-        out << "median cleared=" << median.cleared << "/" << median.runs
-            << " ticks=" << optionalNumber(median.ticks)
-            << " seconds=" << optionalSeconds(median.ticks)
-            << " score=" << optionalNumber(median.score) << std::endl;
-        return proved(median) ? 0 : 1;
+        const std::vector<SeedRun> runs = playSeeds(file, options, player, &out);
+        out << "median ";
+        writeMedians(runs, player, out);
+        return proved(medianOf(runs)) ? 0 : 1;
     }
     // A course: every stage, one line each.
     const ScratchFolder scratch;
@@ -201,12 +224,10 @@ int verifyStages(const fs::path& file, int seeds, std::ostream& out) {
     for (const StageDesign& stage : stages.course.stages) {
         const fs::path map = scratch.path() / mapFileName(stages.course.number, stage.number);
         saveFileBytes(map, mapFileBytes(stage));
-        const ProofMedian median = medianOf(playSeeds(map, options, nullptr));
-        out << "stage=" << stage.number << " cleared=" << median.cleared << "/" << median.runs
-            << " ticks=" << optionalNumber(median.ticks)
-            << " seconds=" << optionalSeconds(median.ticks)
-            << " score=" << optionalNumber(median.score) << std::endl;
-        if (!proved(median)) status = 1;
+        const std::vector<SeedRun> runs = playSeeds(map, options, player, nullptr);
+        out << "stage=" << stage.number << " ";
+        writeMedians(runs, player, out);
+        if (!proved(medianOf(runs))) status = 1;
     }
     return status;
 }

@@ -17,7 +17,11 @@ int checkFiles(const std::vector<std::string>& files, std::ostream& out);
 // nine new empty ones. Throws GameError saying why it cannot.
 void convertFile(const std::filesystem::path& in, const std::filesystem::path& out);
 
-// The autopilot's proof under seeds 1..seeds. A map file: one line a seed, then the medians; a
-// course source: one line of medians a stage. Returns the exit status: 1 when a stage is not
-// cleared under most of the seeds, else 0. Throws GameError when the file cannot be read.
-int verifyStages(const std::filesystem::path& file, int seeds, std::ostream& out);
+struct PlayerChoice;
+
+// Plays under seeds 1..seeds with the chosen player (the autopilot unless told). A map file: one
+// line a seed, then the medians; a course source: one line of medians a stage. The person's lines
+// also count the balls lost, and its medians their mean. Returns the exit status: 1 when a stage
+// is not cleared under most of the seeds, else 0. Throws GameError when the file cannot be read.
+int verifyStages(const std::filesystem::path& file, int seeds, const PlayerChoice& player,
+                 std::ostream& out);
