@@ -192,10 +192,9 @@ TEST(StageToolTest, VerifyAsThePersonPlaysAsStageSimDoesAndCountsBallsLost) {
                                         : "timeout";
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.1f", std::stoi(value("ticks")) / 64.0);
-        EXPECT_TRUE(lines[seed - 1].starts_with("seed=" + std::to_string(seed) + " outcome=" +
-                                                outcome + " ticks=" + value("ticks") +
-                                                " seconds=" + seconds + " score=" +
-                                                value("score") + " balls_lost="))
+        EXPECT_TRUE(lines[seed - 1].starts_with(
+            "seed=" + std::to_string(seed) + " outcome=" + outcome + " ticks=" + value("ticks") +
+            " seconds=" + seconds + " score=" + value("score") + " balls_lost="))
             << lines[seed - 1] << " against " << summary;
     }
     EXPECT_TRUE(lines[2].find(" mean_balls_lost=") != std::string::npos) << lines[2];

@@ -191,8 +191,7 @@ std::vector<SeedRun> playSeeds(const fs::path& map, const ProofOptions& options,
 void writeMedians(const std::vector<SeedRun>& runs, const PlayerChoice& player, std::ostream& out) {
     const ProofMedian median = medianOf(runs);
     out << "cleared=" << median.cleared << "/" << median.runs
-        << " ticks=" << optionalNumber(median.ticks)
-        << " seconds=" << optionalSeconds(median.ticks)
+        << " ticks=" << optionalNumber(median.ticks) << " seconds=" << optionalSeconds(median.ticks)
         << " score=" << optionalNumber(median.score);
     if (player.kind == PlayerChoice::Kind::Human) {
         int ballsLost = 0;

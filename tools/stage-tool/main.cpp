@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
                             seeds = 0;
                         }
                         if (seeds < 1) {
-                            std::cerr << "zelvon-stage-tool: --seeds takes a whole number of 1 or more\n";
+                            std::cerr
+                                << "zelvon-stage-tool: --seeds takes a whole number of 1 or more\n";
                             return 2;
                         }
                     } else if (!readPlayerOption(args, i, player)) {
