@@ -12,6 +12,7 @@
 #include "engine/stage_start.h"
 #include "music/music.h"
 #include "records/maintenance.h"
+#include "records/result_ok.h"
 #include "records/score_record.h"
 
 namespace {

@@ -10,5 +10,3 @@ std::string_view rankFor(std::int32_t score);
 
 // Fills and shows the result panel at the end of a course.
 void showResult(Game& g);
-// The result panel's OK: saves, refreshes and returns to the selection screen.
-void Button5Click(Game& g);

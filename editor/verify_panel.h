@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "tools/stage-sim/autopilot_proof.h"
+#include "sim/autopilot_proof.h"
 
 class QLabel;
 class QProgressBar;

@@ -16,9 +16,9 @@
 #include "records/maintenance.h"
 #include "records/progress_file.h"
 #include "records/score_record.h"
+#include "sim/null_devices.h"
+#include "sim/scratch_folder.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "tools/stage-sim/null_devices.h"
-#include "tools/stage-sim/scratch_folder.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "tools/stage-tool/commands.h"
 
 #include "platform/error.h"
+#include "sim/autopilot_proof.h"
 #include "stages/map_file.h"
 #include "stages/stage_checks.h"
 #include "stages/stage_files.h"
-#include "tools/stage-sim/autopilot_proof.h"
 
 namespace fs = std::filesystem;
 
