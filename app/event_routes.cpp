@@ -6,7 +6,6 @@
 #include "app/game_window.h"
 #include "app/panels.h"
 #include "courses/course_table.h"
-#include "courses/own_selection.h"
 #include "courses/result.h"
 #include "courses/selection.h"
 #include "engine/field_drawing.h"
@@ -16,6 +15,8 @@
 #include "engine/stage_start.h"
 #include "music/music.h"
 #include "records/maintenance.h"
+#include "records/own_selection.h"
+#include "records/result_ok.h"
 #include "records/score_record.h"
 
 namespace {

@@ -5,3 +5,4 @@ include_guard(GLOBAL)
 
 add_library(zb_startup STATIC ${CMAKE_CURRENT_LIST_DIR}/startup.cpp)
 target_link_libraries(zb_startup PUBLIC zb_courses zb_records)
+zb_headers(zb_startup PUBLIC app)

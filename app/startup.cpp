@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "courses/own_selection.h"
 #include "courses/selection.h"
 #include "engine/game.h"
 #include "platform/picture.h"
+#include "records/own_selection.h"
 #include "records/progress_file.h"
 #include "records/score_record.h"
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "app/precise_alarm.h"
-#include "app/tick_schedule.h"
 #include "platform/controls.h"
+#include "platform/tick_schedule.h"
 
 struct Game;
 

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <random>
 
-#include "tools/stage-sim/autopilot_proof.h"
+#include "sim/autopilot_proof.h"
 
 // The field as the game draws it; its mouse is the player's.
 class PlaySurface : public QWidget {

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/tick_schedule.h"
 #include "platform/qimage_canvas.h"
 #include "platform/random_source.h"
-#include "tools/stage-sim/autopilot.h"
-#include "tools/stage-sim/simulation.h"
+#include "platform/tick_schedule.h"
+#include "sim/autopilot.h"
+#include "sim/simulation.h"
 
 class QLabel;
 class PlaySurface;

@@ -5,8 +5,8 @@
 #include "engine/game.h"
 #include "platform/qimage_canvas.h"
 #include "platform/random_source.h"
+#include "sim/null_devices.h"
 #include "stages/stage_design.h"
-#include "tools/stage-sim/null_devices.h"
 
 // Stages and blocks drawn as the game draws its field: the game's own block drawing on the
 // game's canvas, so what the author sees is what the player sees, labels included.

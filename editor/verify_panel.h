@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "tools/stage-sim/autopilot_proof.h"
-#include "tools/stage-sim/human_player.h"
+#include "sim/autopilot_proof.h"
+#include "sim/human_player.h"
 
 class QLabel;
 class QProgressBar;

@@ -7,11 +7,12 @@
 #include <string>
 
 #include "courses/own_course_files.h"
-#include "courses/own_selection.h"
 #include "courses/result.h"
 #include "engine/stage_start.h"
 #include "platform/error.h"
 #include "records/own_record.h"
+#include "records/own_selection.h"
+#include "records/result_ok.h"
 #include "records/score_record.h"
 #include "stages/course_source.h"
 #include "tests/records/record_files.h"

@@ -1,4 +1,5 @@
 #include "courses/result.h"
+#include "records/result_ok.h"
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,10 @@
 #include "platform/error.h"
 #include "platform/random_source.h"
 #include "records/maintenance.h"
+#include "sim/null_devices.h"
+#include "sim/scratch_folder.h"
+#include "sim/simulation.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "tools/stage-sim/null_devices.h"
-#include "tools/stage-sim/scratch_folder.h"
-#include "tools/stage-sim/simulation.h"
 
 namespace {
 

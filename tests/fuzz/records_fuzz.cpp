@@ -22,9 +22,9 @@
 #include "records/progress_file.h"
 #include "records/score_record.h"
 #include "records/stored_file.h"
+#include "sim/null_devices.h"
+#include "sim/scratch_folder.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "tools/stage-sim/null_devices.h"
-#include "tools/stage-sim/scratch_folder.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "platform/error.h"
+#include "sim/input_script.h"
+#include "sim/random_file.h"
+#include "sim/scratch_folder.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "tools/stage-sim/input_script.h"
-#include "tools/stage-sim/random_file.h"
-#include "tools/stage-sim/scratch_folder.h"
 
 namespace {
 

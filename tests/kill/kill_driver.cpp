@@ -31,7 +31,7 @@
 #include "records/maintenance.h"
 #include "records/progress_file.h"
 #include "records/score_record.h"
-#include "tools/stage-sim/null_devices.h"
+#include "sim/null_devices.h"
 
 namespace fs = std::filesystem;
 

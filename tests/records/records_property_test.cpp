@@ -31,6 +31,7 @@
 #include "platform/line_list.h"
 #include "records/maintenance.h"
 #include "records/progress_file.h"
+#include "records/result_ok.h"
 #include "records/score_record.h"
 #include "records/stored_file.h"
 #include "tests/courses/small_jpeg.h"

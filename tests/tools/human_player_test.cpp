@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "sim/human_player.h"
+#include "sim/player_options.h"
 #include "tests/tools/sim_runner.h"
-#include "tools/stage-sim/human_player.h"
-#include "tools/stage-sim/player_options.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 
 #include "platform/error.h"
 #include "platform/random_source.h"
-#include "tools/stage-sim/autopilot.h"
+#include "sim/autopilot.h"
+#include "sim/human_player.h"
+#include "sim/input_script.h"
+#include "sim/null_devices.h"
+#include "sim/random_file.h"
+#include "sim/simulation.h"
 #include "tools/stage-sim/field_picture.h"
-#include "tools/stage-sim/human_player.h"
-#include "tools/stage-sim/input_script.h"
-#include "tools/stage-sim/null_devices.h"
 #include "tools/stage-sim/options.h"
-#include "tools/stage-sim/random_file.h"
-#include "tools/stage-sim/simulation.h"
 #include "tools/stage-sim/trace.h"
 
 namespace {

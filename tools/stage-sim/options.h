@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/stage-sim/player_options.h"
+#include "sim/player_options.h"
 
 // What one run of the simulator was asked to do, as read from its command line.
 struct SimOptions {

@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "platform/error.h"
+#include "sim/autopilot_proof.h"
+#include "sim/player_options.h"
+#include "sim/scratch_folder.h"
 #include "stages/map_file.h"
 #include "stages/stage_checks.h"
 #include "stages/stage_files.h"
-#include "tools/stage-sim/autopilot_proof.h"
-#include "tools/stage-sim/player_options.h"
-#include "tools/stage-sim/scratch_folder.h"
 
 namespace fs = std::filesystem;
 

@@ -11,8 +11,8 @@
 
 #include "platform/error.h"
 #include "platform/program_info.h"
+#include "sim/player_options.h"
 #include "stages/block_codes.h"
-#include "tools/stage-sim/player_options.h"
 #include "tools/stage-tool/commands.h"
 
 namespace {

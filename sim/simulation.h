@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/game.h"
-#include "tools/stage-sim/input_script.h"
-#include "tools/stage-sim/null_devices.h"
-#include "tools/stage-sim/scratch_folder.h"
+#include "sim/input_script.h"
+#include "sim/null_devices.h"
+#include "sim/scratch_folder.h"
 
 enum class Outcome { Running, Clear, GameOver, TimeOver };
 

@@ -1,4 +1,4 @@
-#include "tools/stage-sim/human_player.h"
+#include "sim/human_player.h"
 
 #include <algorithm>
 #include <cmath>

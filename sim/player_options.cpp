@@ -1,4 +1,4 @@
-#include "tools/stage-sim/player_options.h"
+#include "sim/player_options.h"
 
 #include <charconv>
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "tools/stage-sim/autopilot_proof.h"
-#include "tools/stage-sim/ball_model.h"
+#include "sim/autopilot_proof.h"
+#include "sim/ball_model.h"
 
 struct Game;
 

@@ -1,4 +1,4 @@
-#include "tools/stage-sim/simulation.h"
+#include "sim/simulation.h"
 
 #include <system_error>
 

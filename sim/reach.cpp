@@ -1,4 +1,4 @@
-#include "tools/stage-sim/reach.h"
+#include "sim/reach.h"
 
 #include <algorithm>
 #include <array>

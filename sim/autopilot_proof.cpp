@@ -1,10 +1,10 @@
-#include "tools/stage-sim/autopilot_proof.h"
+#include "sim/autopilot_proof.h"
 
 #include <algorithm>
 
 #include "platform/random_source.h"
-#include "tools/stage-sim/autopilot.h"
-#include "tools/stage-sim/null_devices.h"
+#include "sim/autopilot.h"
+#include "sim/null_devices.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <stop_token>
 #include <vector>
 
-#include "tools/stage-sim/simulation.h"
+#include "sim/simulation.h"
 
 // How the autopilot proves a stage can be cleared: it plays the map under several seeds of the
 // random source at the game's 64 ticks a second, for at most two and a half minutes each.

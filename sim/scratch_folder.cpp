@@ -1,4 +1,4 @@
-#include "tools/stage-sim/scratch_folder.h"
+#include "sim/scratch_folder.h"
 
 #include <cerrno>
 #include <cstdlib>

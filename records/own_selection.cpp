@@ -1,4 +1,4 @@
-#include "courses/own_selection.h"
+#include "records/own_selection.h"
 
 #include "engine/game.h"
 #include "platform/integer.h"

@@ -1,4 +1,4 @@
-#include "tools/stage-sim/random_file.h"
+#include "sim/random_file.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "tools/stage-sim/ball_model.h"
+#include "sim/ball_model.h"
 
 #include <cstdlib>
 

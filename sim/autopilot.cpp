@@ -1,9 +1,9 @@
-#include "tools/stage-sim/autopilot.h"
+#include "sim/autopilot.h"
 
 #include "engine/game.h"
 #include "engine/input.h"
-#include "tools/stage-sim/ball_model.h"
-#include "tools/stage-sim/reach.h"
+#include "sim/ball_model.h"
+#include "sim/reach.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/stage-sim/input_script.h"
+#include "sim/input_script.h"
 
 #include <sstream>
 #include <string>

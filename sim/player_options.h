@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/stage-sim/human_player.h"
+#include "sim/human_player.h"
 
 // Who plays a stage in the stage tools: the autopilot that proves it can be cleared, or the
 // modelled person who tells how hard it feels.
