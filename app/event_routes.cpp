@@ -6,6 +6,7 @@
 #include "app/game_window.h"
 #include "app/panels.h"
 #include "courses/course_table.h"
+#include "courses/own_selection.h"
 #include "courses/result.h"
 #include "courses/selection.h"
 #include "engine/field_drawing.h"
@@ -49,6 +50,9 @@ constexpr ButtonRoute kButtonRoutes[] = {
     {&Form::Button2, Button2Click, nullptr},
     {&Form::Button10, Button10Click, nullptr},
     {&Form::Button3, Button3Click, nullptr},
+    {&Form::own_b, own_bClick, nullptr},
+    {&Form::own_play_b, own_play_bClick, nullptr},
+    {&Form::own_back_b, own_back_bClick, nullptr},
 };
 
 }  // namespace

@@ -4,15 +4,20 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/early_loading.h"
 #include "app/error_box.h"
 #include "app/game_shell.h"
 #include "app/startup.h"
+#include "courses/own_course_files.h"
 #include "courses/result.h"
 #include "engine/game.h"
 #include "music/fluid_player.h"
 #include "platform/program_folder.h"
+#include "platform/program_info.h"
 #include "platform/qimage_canvas.h"
 #include "platform/random_source.h"
 #include "records/new_player.h"
@@ -55,9 +60,41 @@ QIcon gameIcon(const GameFiles& files) {
     return icon;
 }
 
+constexpr const char* kHelp =
+    "Usage: zelvon-block [FILE.stages...]\n"
+    "The block-breaking game. Steer the bar with the mouse and break every block.\n"
+    "\n"
+    "A FILE.stages given here is offered on the selection screen under >>MY COURSES, beside\n"
+    "the courses in the player's course folder ($XDG_DATA_HOME/zelvon-block/courses, or the\n"
+    "game folder's courses/ for a game run from its folder). Make one with zelvon-editor.\n"
+    "\n"
+    "  --help     show this and exit\n"
+    "  --version  show the version and the licence and exit\n";
+
+// The files named on the command line, read as the player's own courses.
+std::vector<std::filesystem::path> givenCourses(const std::vector<std::string>& args) {
+    return {args.begin(), args.end()};
+}
+
+// One box for every file that could not be offered, so the game still comes up with the rest.
+std::string unreadableCourses(const std::vector<std::string>& problems) {
+    std::string text =
+        QCoreApplication::translate("main", "These courses cannot be played:").toStdString();
+    for (const std::string& problem : problems) text += "\n" + problem;
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (auto status = answerInfoOption(args, "zelvon-block", kHelp, std::cout)) return *status;
+    for (const std::string& arg : args) {
+        if (arg.starts_with('-')) {
+            std::cerr << "zelvon-block: unknown option " << arg << "\n" << kHelp;
+            return 2;
+        }
+    }
     EarlyLoading early;
     sendPicturesOverTheConnection();
     QApplication app(argc, argv);
@@ -76,6 +113,8 @@ int main(int argc, char* argv[]) {
         // Every window of the game, its boxes too, carries the game's icon.
         QApplication::setWindowIcon(gameIcon(game.files));
         game.showResult = showResult;
+        OwnCourseScan own = findOwnCourses(game.files, givenCourses(args));
+        game.ownCourses = std::move(own.courses);
 
         GameShell shell(
             game, canvas,
@@ -85,6 +124,11 @@ int main(int argc, char* argv[]) {
         shell.window().onFirstPaint = [&player] { player.releaseLoading(); };
         QTimer::singleShot(1000, [&player] { player.releaseLoading(); });
         shell.open();
+        if (!own.problems.empty()) {
+            QTimer::singleShot(0, [&shell, text = unreadableCourses(own.problems)] {
+                showErrorBox(&shell.window(), text);
+            });
+        }
         QApplication::exec();
     } catch (const std::exception& e) {
         // Nothing outside the handlers should fail; if it does, say so rather than vanish.
