@@ -176,9 +176,14 @@ TEST(StageToolTest, VerifyAsThePersonPlaysAsStageSimDoesAndCountsBallsLost) {
     std::vector<std::string> args{"verify", map, "--seeds", "2"};
     args.insert(args.end(), person.begin(), person.end());
     const SimRun verify = tool(f, args);
-    ASSERT_EQ(verify.exit_code, 0) << verify.err;
     const std::vector<std::string> lines = verify.outLines();
-    ASSERT_EQ(lines.size(), 3u) << verify.out;
+    ASSERT_EQ(lines.size(), 3u) << verify.out << verify.err;
+    // The person may fail the stage: the exit status says whether most seeds cleared it.
+    int cleared = 0;
+    int runs = 0;
+    ASSERT_EQ(std::sscanf(lines[2].c_str(), "median cleared=%d/%d", &cleared, &runs), 2)
+        << lines[2];
+    EXPECT_EQ(verify.exit_code, 2 * cleared > runs ? 0 : 1) << lines[2] << verify.err;
     for (int seed = 1; seed <= 2; ++seed) {
         std::vector<std::string> simArgs{map, "--ticks", "9600", "--seed", std::to_string(seed)};
         simArgs.insert(simArgs.end(), person.begin(), person.end());
