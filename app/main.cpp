@@ -1,16 +1,23 @@
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/early_loading.h"
 #include "app/error_box.h"
 #include "app/game_shell.h"
 #include "app/startup.h"
+#include "courses/own_course_files.h"
 #include "courses/result.h"
 #include "engine/game.h"
 #include "music/fluid_player.h"
 #include "platform/program_folder.h"
+#include "platform/program_info.h"
 #include "platform/qimage_canvas.h"
 #include "platform/random_source.h"
 #include "records/new_player.h"
@@ -35,14 +42,67 @@ void sendPicturesOverTheConnection() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
+// The game's icon: from the icon theme the game is installed into, else from the icons beside
+// the content (share/icons of an installed game, icons/ in a game folder).
+QIcon gameIcon(const GameFiles& files) {
+    const QString name = QStringLiteral(ZB_ICON_NAME);
+    QIcon icon = QIcon::fromTheme(name);
+    if (!icon.isNull()) return icon;
+    const std::filesystem::path content = files.contentFolder();
+    for (const std::filesystem::path& theme :
+         {content / "icons" / "hicolor", content.parent_path() / "icons" / "hicolor"}) {
+        for (const char* size : {"16x16", "32x32", "48x48", "64x64", "128x128", "256x256"}) {
+            const std::filesystem::path png = theme / size / "apps" / (ZB_ICON_NAME ".png");
+            if (std::filesystem::exists(png)) icon.addFile(QString::fromStdString(png.string()));
+        }
+        if (!icon.isNull()) break;
+    }
+    return icon;
+}
+
+constexpr const char* kHelp =
+    "Usage: zelvon-block [FILE.stages...]\n"
+    "The block-breaking game. Steer the bar with the mouse and break every block.\n"
+    "\n"
+    "A FILE.stages given here is offered on the selection screen under >>MY COURSES, beside\n"
+    "the courses in the player's course folder ($XDG_DATA_HOME/zelvon-block/courses, or the\n"
+    "game folder's courses/ for a game run from its folder). Make one with zelvon-editor.\n"
+    "\n"
+    "  --help     show this and exit\n"
+    "  --version  show the version and the licence and exit\n";
+
+// The files named on the command line, read as the player's own courses.
+std::vector<std::filesystem::path> givenCourses(const std::vector<std::string>& args) {
+    return {args.begin(), args.end()};
+}
+
+// One box for every file that could not be offered, so the game still comes up with the rest.
+std::string unreadableCourses(const std::vector<std::string>& problems) {
+    std::string text =
+        QCoreApplication::translate("main", "These courses cannot be played:").toStdString();
+    for (const std::string& problem : problems) text += "\n" + problem;
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (auto status = answerInfoOption(args, "zelvon-block", kHelp, std::cout)) return *status;
+    for (const std::string& arg : args) {
+        if (arg.starts_with('-')) {
+            std::cerr << "zelvon-block: unknown option " << arg << "\n" << kHelp;
+            return 2;
+        }
+    }
     EarlyLoading early;
     sendPicturesOverTheConnection();
     QApplication app(argc, argv);
-    // The application title names the program to the desktop; the window keeps its own caption.
-    QApplication::setApplicationName(QStringLiteral("パルー・レスカ"));
+    // The desktop knows the game by its menu entry's name: the window class on X11 (the entry's
+    // StartupWMClass) and the app id on Wayland. The error boxes carry the application title
+    // "パルー・レスカ" in their caption, the window its own.
+    QApplication::setApplicationName(QStringLiteral(ZB_APP_ID));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZB_APP_ID));
     try {
         QImageCanvas canvas;
         FluidPlayer player;
@@ -50,7 +110,11 @@ int main(int argc, char* argv[]) {
         auto seed = std::chrono::system_clock::now().time_since_epoch().count();
         SeededRandom random(static_cast<std::uint32_t>(seed));
         Game game(canvas, player, random, playerFiles());
+        // Every window of the game, its boxes too, carries the game's icon.
+        QApplication::setWindowIcon(gameIcon(game.files));
         game.showResult = showResult;
+        OwnCourseScan own = findOwnCourses(game.files, givenCourses(args));
+        game.ownCourses = std::move(own.courses);
 
         GameShell shell(
             game, canvas,
@@ -60,6 +124,11 @@ int main(int argc, char* argv[]) {
         shell.window().onFirstPaint = [&player] { player.releaseLoading(); };
         QTimer::singleShot(1000, [&player] { player.releaseLoading(); });
         shell.open();
+        if (!own.problems.empty()) {
+            QTimer::singleShot(0, [&shell, text = unreadableCourses(own.problems)] {
+                showErrorBox(&shell.window(), text);
+            });
+        }
         QApplication::exec();
     } catch (const std::exception& e) {
         // Nothing outside the handlers should fail; if it does, say so rather than vanish.

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
+#include "courses/rank.h"
 
 struct Game;
-
-// The rank a score earns.
-std::string_view rankFor(std::int32_t score);
 
 // Fills and shows the result panel at the end of a course.
 void showResult(Game& g);

@@ -56,7 +56,9 @@ struct EditorFixture {
     EditorFixture() {
         original = readFileBytes(fs::path(ZB_STAGE_SOURCES) / "course1.stages");
         folder.write("course1.stages", original);
-        window = std::make_unique<EditorWindow>(EditorWindow::documentFor(path));
+        std::vector<std::string> problems;
+        window = std::make_unique<EditorWindow>(EditorWindow::documentFor(path, problems));
+        EXPECT_TRUE(problems.empty());
         window->show();
     }
     ~EditorFixture() {
