@@ -176,9 +176,11 @@ TEST(StageToolTest, VerifyAsThePersonPlaysAsStageSimDoesAndCountsBallsLost) {
     std::vector<std::string> args{"verify", map, "--seeds", "2"};
     args.insert(args.end(), person.begin(), person.end());
     const SimRun verify = tool(f, args);
-    ASSERT_EQ(verify.exit_code, 0) << verify.err;
     const std::vector<std::string> lines = verify.outLines();
-    ASSERT_EQ(lines.size(), 3u) << verify.out;
+    ASSERT_EQ(lines.size(), 3u) << verify.out << verify.err;
+    // A late eye on a low row: this person loses the first seed and clears the second, which
+    // is no majority, so the stage counts as not proved.
+    EXPECT_EQ(verify.exit_code, 1) << verify.err;
     for (int seed = 1; seed <= 2; ++seed) {
         std::vector<std::string> simArgs{map, "--ticks", "9600", "--seed", std::to_string(seed)};
         simArgs.insert(simArgs.end(), person.begin(), person.end());
