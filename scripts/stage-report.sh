@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 sim=$build/bin/stage-sim
-tool=$build/bin/stage-tool
+tool=$build/bin/zelvon-stage-tool
 dat=$build/game/dat
 report=content/stages/REPORT.md
 ticks=9600  # 150 s at 64 ticks a second
@@ -80,7 +80,7 @@ field() { sed -n "s/.*$1=\([^ ]*\).*/\1/p"; }
     echo
     echo "The autopilot follows the ball perfectly: it proves that a stage can be cleared, not how"
     echo "hard it is for a person. Every stage is therefore also played by the modelled person,"
-    echo "\`stage-tool verify --player human\` at its defaults (the ball seen 12 ticks late, aim off"
+    echo "\`zelvon-stage-tool verify --player human\` at its defaults (the ball seen 12 ticks late, aim off"
     echo "by a normal error of σ 14 px drawn once per descent, the hand at most 24 px a tick, two"
     echo "block bounces foreseen, stealth blocks unseen, no explosions, no mirrors) under the same"
     echo "seeds: *person* is how many of the seeds it cleared, *lost* the balls it lost a run."
