@@ -1,11 +1,14 @@
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 
 #include "app/early_loading.h"
 #include "app/error_box.h"
 #include "app/game_shell.h"
+#include "app/language.h"
 #include "app/startup.h"
 #include "courses/result.h"
 #include "engine/game.h"
@@ -17,11 +20,20 @@
 
 namespace {
 
+// The catalogue sits with the content; from here on every text is in the player's language. A
+// missing catalogue leaves the game's own texts, and the terminal is told.
+void speakTheLanguage(const LanguageRequest& request, const GameFiles& files) {
+    QString language = request.asked.value_or(languageForLocale(QLocale::system().uiLanguages()));
+    std::string problem = installLanguage(language, catalogueFolder(files.contentFolder()));
+    if (!problem.empty()) std::fprintf(stderr, "zelvon-block: %s\n", problem.c_str());
+}
+
 // The game's files for this program. An installed game gives a player who never played it a new
 // player's records in their home before start-up reads them; a game folder has its own from the
 // build, and a missing one there is reported as always.
-GameFiles playerFiles() {
+GameFiles playerFiles(const LanguageRequest& language) {
     GameFiles files = locateGameFiles(programFolder(), PlayerHome::fromEnvironment());
+    speakTheLanguage(language, files);
     bool recordsApart = files.recordsFolder() != files.contentFolder();
     if (recordsApart && holdsNoRecords(files)) writeNewPlayerRecords(files);
     return files;
@@ -43,13 +55,19 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The application title names the program to the desktop; the window keeps its own caption.
     QApplication::setApplicationName(QStringLiteral("パルー・レスカ"));
+    LanguageRequest language = languageFromArguments(QApplication::arguments());
+    if (!language.known) {
+        std::fprintf(stderr, "zelvon-block: --lang takes ja or en, not \"%s\"\n",
+                     language.asked->toUtf8().constData());
+        return 2;
+    }
     try {
         QImageCanvas canvas;
         FluidPlayer player;
         player.holdLoading();
         auto seed = std::chrono::system_clock::now().time_since_epoch().count();
         SeededRandom random(static_cast<std::uint32_t>(seed));
-        Game game(canvas, player, random, playerFiles());
+        Game game(canvas, player, random, playerFiles(language));
         game.showResult = showResult;
 
         GameShell shell(
