@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 #include <atomic>
@@ -20,6 +21,8 @@ class QTableWidget;
 // each seed's outcome, clear time and score, their medians beside the course's stars, a
 // progress bar and a cancel button. A seed's run can be watched again as a replay.
 class VerifyPanel : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(VerifyPanel)
+
   public:
     explicit VerifyPanel(QWidget* parent = nullptr);
     ~VerifyPanel() override;
