@@ -66,6 +66,12 @@ dpkg-deb -c "$deb" | grep -E '^[-d]..[sS]|^[-d].....[sS]' && fail "setuid or set
 apt install "$deb"
 installed=yes
 [ -x /usr/games/zelvon-block ] || fail "no /usr/games/zelvon-block after installing"
+# The game speaks both languages, and so does its manual page.
+for language in ja en; do
+    [ -s /usr/share/zelvon-block/translations/zelvon-block_$language.qm ] ||
+        fail "no $language catalogue installed"
+done
+[ -s /usr/share/man/ja/man6/zelvon-block.6.gz ] || fail "no Japanese manual page installed"
 command=$(exec_line)
 [ -n "$command" ] || fail "the menu entry has no Exec line"
 
