@@ -10,9 +10,9 @@
 #  3. a progress file cut short after three lines beside a score record with a high score: the
 #     first start stops with an error box, the close fills in what held no value, and the second
 #     start succeeds with the high score kept;
-#  4. the language: the how-to-play line of the first start, under the locale the test runs in
-#     (LANG), reads as the game started with `--lang <expected>` shows it, and not as the other
-#     language does. EXPECTED_LANGUAGE names the language the locale should choose.
+#  4. the language: the how-to-play line of the first start, in the locale GAME_LANG, reads as
+#     the game started with `--lang <expected>` shows it, and not as the other language does.
+#     EXPECTED_LANGUAGE names the language the locale should choose.
 # Every wait polls for the state it needs with a generous bound; nothing assumes a speed.
 set -euo pipefail
 
@@ -36,8 +36,13 @@ dismiss_start_up_error() {
     wait_for "main window after the error" has_main_window
 }
 
+# The game runs in the locale under test (GAME_LANG), alone: the locale need not be installed
+# for Qt to read it, but xdotool, matching the error box's Japanese title, needs a UTF-8 locale
+# that is, and keeps the one the test runs in.
 start_game() {
-    (cd "$work/game" && exec ./zelvon-block "$@") >"$work/game.log" 2>&1 &
+    (cd "$work/game" &&
+        exec env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="${GAME_LANG:-$LANG}" ./zelvon-block "$@") \
+        >"$work/game.log" 2>&1 &
     game_pid=$!
 }
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
@@ -156,8 +161,8 @@ howto_ja=$(howto_in ja)
 howto_en=$(howto_in en)
 [ "$howto_ja" != "$howto_en" ] || fail "the how-to-play line reads the same in ja and en"
 case ${EXPECTED_LANGUAGE:?} in
-    ja) [ "$howto_under_locale" = "$howto_ja" ] || fail "LANG=$LANG did not choose Japanese" ;;
-    en) [ "$howto_under_locale" = "$howto_en" ] || fail "LANG=$LANG did not choose English" ;;
+    ja) [ "$howto_under_locale" = "$howto_ja" ] || fail "LANG=$GAME_LANG did not choose Japanese" ;;
+    en) [ "$howto_under_locale" = "$howto_en" ] || fail "LANG=$GAME_LANG did not choose English" ;;
 esac
 
-echo "end to end ($LANG): all passed"
+echo "end to end (LANG=$GAME_LANG): all passed"
