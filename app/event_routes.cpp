@@ -1,11 +1,15 @@
 #include "app/event_routes.h"
 
+#include <QCoreApplication>
+
 #include "app/dispatcher.h"
 #include "app/game_window.h"
 #include "app/panels.h"
 #include "courses/course_table.h"
+#include "courses/own_selection.h"
 #include "courses/result.h"
 #include "courses/selection.h"
+#include "engine/field_drawing.h"
 #include "engine/game.h"
 #include "engine/input.h"
 #include "engine/next_stage.h"
@@ -21,7 +25,8 @@ using Handler = void (*)(Game&);
 struct ButtonRoute {
     Button Form::*button;
     Handler click;
-    Handler move;  // null: the button takes the movement and does nothing
+    Handler move;                    // null: the button takes the movement and does nothing
+    const char* question = nullptr;  // asked before the click runs, for what cannot be undone
 };
 
 // Every button that is not a course button, with its handlers.
@@ -29,7 +34,8 @@ constexpr ButtonRoute kButtonRoutes[] = {
     {&Form::start, startClick, nullptr},
     {&Form::next_b, next_bClick, nullptr},
     {&Form::music_b, music_bClick, nullptr},
-    {&Form::Button4, Button4Click, nullptr},
+    {&Form::Button4, Button4Click, nullptr,
+     QT_TRANSLATE_NOOP("Question", "Erase all progress and high scores? This cannot be undone.")},
     {&Form::Button7, Button7Click, nullptr},
     {&Form::Button6, Button6Click, nullptr},
     {&Form::Button9, Button9Click, nullptr},
@@ -44,14 +50,24 @@ constexpr ButtonRoute kButtonRoutes[] = {
     {&Form::Button2, Button2Click, nullptr},
     {&Form::Button10, Button10Click, nullptr},
     {&Form::Button3, Button3Click, nullptr},
+    {&Form::own_b, own_bClick, nullptr},
+    {&Form::own_play_b, own_play_bClick, nullptr},
+    {&Form::own_back_b, own_back_bClick, nullptr},
 };
 
 }  // namespace
 
-void routeEvents(GameWindow& window, Form& form, Dispatcher& dispatcher) {
+void routeEvents(GameWindow& window, Form& form, Dispatcher& dispatcher,
+                 std::function<bool(const QString& question)> ask) {
     FormView& view = window.view();
-    auto moveTo = [&dispatcher](int x) { dispatcher.run([x](Game& g) { cgMouseMove(g, x); }); };
-    auto downTo = [&dispatcher](MouseButton b) {
+    // The bar is shown where the pointer put it at once, not at the next tick.
+    auto moveTo = [&dispatcher](int x) {
+        dispatcher.run([x](Game& g) {
+            cgMouseMove(g, x);
+            drawBarAtOnce(g);
+        });
+    };
+    auto downTo = [&dispatcher](MouseButton b, int) {
         dispatcher.run([b](Game& g) { cgMouseDown(g, b); });
     };
     auto upTo = [&dispatcher](MouseButton b) { dispatcher.run([b](Game& g) { cgMouseUp(g, b); }); };
@@ -82,7 +98,13 @@ void routeEvents(GameWindow& window, Form& form, Dispatcher& dispatcher) {
     for (const ButtonRoute& route : kButtonRoutes) {
         ButtonWidget& button = view.widgetOf(form.*route.button);
         Handler click = route.click;
-        button.onClick = [&dispatcher, click] { dispatcher.run(click); };
+        if (const char* question = route.question) {
+            button.onClick = [&dispatcher, click, question, ask] {
+                if (ask(QCoreApplication::translate("Question", question))) dispatcher.run(click);
+            };
+        } else {
+            button.onClick = [&dispatcher, click] { dispatcher.run(click); };
+        }
         if (Handler move = route.move) {
             button.routes.move = [&dispatcher, move](int) { dispatcher.run(move); };
         }

@@ -52,6 +52,7 @@ void FormView::buildWindowControls(Form& f, QImageCanvas& canvas, QWidget& windo
     addList(f.my_list_2, kMyList2Place);
     buildResult(f, add<PanelWidget>(f.end_box, window));
     buildSelection(f, add<PanelWidget>(f.select_box, window));
+    buildOwnCourses(f, add<PanelWidget>(f.own_box, window));
     for (Button* b : {&f.Button6, &f.Button8, &f.Button9, &f.Button1})
         add<ButtonWidget>(*b, window);
     add<MediaPlayerWidget>(f.mid, window);
@@ -70,7 +71,7 @@ void FormView::buildSelection(Form& f, PanelWidget& box) {
         add<LabelWidget>(*l, box);
     }
     for (Button* b : {&f.c9_b, &f.select2_b, &f.c1_b, &f.c6_b, &f.c2_b, &f.c7_b, &f.c3_b, &f.c8_b,
-                      &f.c4_b, &f.my_b, &f.c5_b, &f.grade_b}) {
+                      &f.c4_b, &f.my_b, &f.c5_b, &f.grade_b, &f.own_b}) {
         add<ButtonWidget>(*b, box);
     }
     buildSecondPage(f, add<PanelWidget>(f.select_box2, box));
@@ -114,4 +115,11 @@ void FormView::buildMusicLibrary(Form& f, PanelWidget& box) {
     add<ListBoxWidget>(f.m_list, box, 16);
     add<ButtonWidget>(f.Button10, box);
     add<ButtonWidget>(f.Button3, box);
+}
+
+void FormView::buildOwnCourses(Form& f, PanelWidget& box) {
+    add<LabelWidget>(f.own_l, box);
+    add<ListBoxWidget>(f.own_list, box, 16);
+    add<ButtonWidget>(f.own_play_b, box);
+    add<ButtonWidget>(f.own_back_b, box);
 }

@@ -46,6 +46,7 @@ class FormView {
     void buildResult(Form& f, PanelWidget& box);
     void buildGrade(Form& f, PanelWidget& box);
     void buildAbout(Form& f, PanelWidget& box);
+    void buildOwnCourses(Form& f, PanelWidget& box);
     void buildMusicLibrary(Form& f, PanelWidget& box);
 
     FieldWidget* field_ = nullptr;

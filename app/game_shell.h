@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/dispatcher.h"
 #include "app/game_window.h"
@@ -15,6 +18,8 @@ class QImageCanvas;
 class GameShell {
   public:
     using Handler = void (*)(Game&);
+    // Asks the player a yes-or-no question; true for yes.
+    using Ask = std::function<bool(const QString& question)>;
 
     // `on_create` and `on_close` are the window's creation and close handlers.
     GameShell(Game& game, QImageCanvas& canvas, Dispatcher::ShowError show_error, Handler on_create,
@@ -26,8 +31,22 @@ class GameShell {
     GameWindow& window() { return *window_; }
     Dispatcher& dispatcher() { return *dispatcher_; }
 
+    // How a command that cannot be undone asks first: a box with No as its default answer,
+    // while the play stands still as it does behind an error box.
+    Ask ask;
+
+    // While a ball is in play, the play can wait for the player: the game tick and the TIME
+    // count stand still and the field says so. Without a ball in play nothing waits.
+    void pause();
+    // Play goes on, the bar where the pointer was last seen over the window.
+    void resume();
+    bool paused() const { return paused_; }
+
   private:
     void afterHandler();
+    bool askInABox(const QString& question);
+    void holdInputWhilePaused();
+    void bindPauseKeys();
 
     Game& game_;
     Handler on_create_;
@@ -35,4 +54,6 @@ class GameShell {
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<TimerDriver> timers_;
     std::unique_ptr<NoticeForwarder> notices_;
+    bool paused_ = false;
+    std::optional<int> pointer_x_;  // the last move seen while paused
 };

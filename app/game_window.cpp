@@ -1,7 +1,7 @@
 #include "app/game_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 #include <utility>
@@ -12,7 +12,8 @@
 
 GameWindow::GameWindow(Form& form, QImageCanvas& canvas)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
       form_(form) {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
@@ -76,6 +77,11 @@ bool GameWindow::event(QEvent* event) {
         activated_once_ = true;
         focusFirstControl();
     }
+    // Qt names the window that took the activation before it tells this one it lost it.
+    const bool focusLeftTheGame =
+        event->type() == QEvent::WindowDeactivate && QApplication::activeWindow() == nullptr;
+    const bool minimised = event->type() == QEvent::WindowStateChange && isMinimized();
+    if ((focusLeftTheGame || minimised) && onAway) onAway();
     return QWidget::event(event);
 }
 

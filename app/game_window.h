@@ -22,6 +22,9 @@ class GameWindow : public QWidget {
 
     std::function<void(int x)> onBackgroundMove;
     std::function<void()> onClose;
+    // The player went away from the game: the window was minimised, or another program's
+    // window took the focus (a box of the game's own does not count).
+    std::function<void()> onAway;
     std::function<void()> onFirstPaint;  // once, when the window first paints itself
 
     // The client area that an outer size leaves inside the frame.

@@ -5,19 +5,22 @@
 
 #include "platform/translation.h"
 
-LanguageRequest languageFromArguments(const QStringList& arguments) {
+LanguageRequest languageFromArguments(const std::vector<std::string>& arguments) {
     LanguageRequest request;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (a == QLatin1String("--lang") && i + 1 < arguments.size()) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (a == "--lang" && i + 1 < arguments.size()) {
             request.asked = arguments[++i];
-        } else if (a.startsWith(QLatin1String("--lang="))) {
-            request.asked = a.mid(7);
-        } else if (a == QLatin1String("--lang")) {
-            request.asked = QString();
+        } else if (a.starts_with("--lang=")) {
+            request.asked = a.substr(7);
+        } else if (a == "--lang") {
+            request.asked = std::string();
+        } else {
+            request.rest.push_back(a);
         }
     }
-    request.known = !request.asked || kShippedLanguages.contains(*request.asked);
+    request.known =
+        !request.asked || kShippedLanguages.contains(QString::fromStdString(*request.asked));
     return request;
 }
 

@@ -2,9 +2,9 @@
 
 #include <QStringList>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QTranslator;
 
@@ -14,13 +14,15 @@ class QTranslator;
 // The languages the game ships a catalogue for; the first is the game's own.
 inline const QStringList kShippedLanguages = {QStringLiteral("ja"), QStringLiteral("en")};
 
-// What the command line asked for: nothing, a shipped language, or a word the game does not know
-// (returned as given, for the message).
+// What the command line (without the program's name) asked for: nothing, a shipped language, or
+// a word the game does not know (returned as given, for the message); and the arguments left
+// once `--lang` and its value are taken out.
 struct LanguageRequest {
-    std::optional<QString> asked;
+    std::optional<std::string> asked;
     bool known = true;
+    std::vector<std::string> rest;
 };
-LanguageRequest languageFromArguments(const QStringList& arguments);
+LanguageRequest languageFromArguments(const std::vector<std::string>& arguments);
 
 // The language for the locale's preferred languages (as Qt reads LANGUAGE, LC_ALL, LC_MESSAGES
 // and LANG): the first one the game ships, English when none is.

@@ -181,6 +181,7 @@ void layOutSelection(Form& f) {
     courseButton(f.my_b, 232, 236, ">>AVOUT US");
     courseButton(f.c5_b, 12, 260, "PIKORA CORSE");
     courseButton(f.grade_b, 232, 260, ">>YOUR GRADE");
+    button(f.own_b, 290, 120, 105, 25, ">>MY COURSES", false);
 
     star(f.c1_s, 176, 168);
     star(f.c2_s, 176, 192);
@@ -298,6 +299,16 @@ void layOutSidePanels(Form& f) {
     f.m_list.item_index = -1;
     button(f.Button10, 12, 260, 161, 25, ">>PLAY");
     button(f.Button3, 236, 260, 161, 25, ">>BACK");
+
+    // Over the selection's buttons, below its texts, as the grade panel lies.
+    panel(f.own_box, 0, 0, 401, 289, 12845154, false);
+    panelLabel(f.own_l, f.own_box, 56, 8, 281, 21, font(19, 16741818, Style::BoldItalic),
+               "YOUR OWN COURSES");
+    place(f.own_list, 44, 32, 309, 221);
+    f.own_list.colour = 16744576;
+    f.own_list.font = font(16, 16449331, Style::BoldItalic);
+    button(f.own_play_b, 12, 260, 161, 25, ">>PLAY");
+    button(f.own_back_b, 236, 260, 161, 25, ">>BACK");
 }
 
 }  // namespace

@@ -1,36 +1,43 @@
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/early_loading.h"
 #include "app/error_box.h"
 #include "app/game_shell.h"
 #include "app/language.h"
 #include "app/startup.h"
+#include "courses/own_course_files.h"
 #include "courses/result.h"
 #include "engine/game.h"
 #include "music/fluid_player.h"
 #include "platform/program_folder.h"
+#include "platform/program_info.h"
 #include "platform/qimage_canvas.h"
 #include "platform/random_source.h"
 #include "records/new_player.h"
 
 namespace {
 
-// The catalogue sits with the content; from here on every text is in the player's language. A
-// missing catalogue leaves the game's own texts, and the terminal is told.
-void speakTheLanguage(const LanguageRequest& request, const GameFiles& files) {
-    QString language = request.asked.value_or(languageForLocale(QLocale::system().uiLanguages()));
-    std::string problem = installLanguage(language, catalogueFolder(files.contentFolder()));
-    if (!problem.empty()) std::fprintf(stderr, "zelvon-block: %s\n", problem.c_str());
-}
-
 // The game's files for this program. An installed game gives a player who never played it a new
 // player's records in their home before start-up reads them; a game folder has its own from the
 // build, and a missing one there is reported as always.
+// The catalogue sits with the content; from here on every text is in the player's language. A
+// missing catalogue leaves the game's own texts, and the terminal is told.
+void speakTheLanguage(const LanguageRequest& request, const GameFiles& files) {
+    QString language = request.asked ? QString::fromStdString(*request.asked)
+                                     : languageForLocale(QLocale::system().uiLanguages());
+    std::string problem = installLanguage(language, catalogueFolder(files.contentFolder()));
+    if (!problem.empty()) std::cerr << "zelvon-block: " << problem << "\n";
+}
+
 GameFiles playerFiles(const LanguageRequest& language) {
     GameFiles files = locateGameFiles(programFolder(), PlayerHome::fromEnvironment());
     speakTheLanguage(language, files);
@@ -47,20 +54,75 @@ void sendPicturesOverTheConnection() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
+// The game's icon: from the icon theme the game is installed into, else from the icons beside
+// the content (share/icons of an installed game, icons/ in a game folder).
+QIcon gameIcon(const GameFiles& files) {
+    const QString name = QStringLiteral(ZB_ICON_NAME);
+    QIcon icon = QIcon::fromTheme(name);
+    if (!icon.isNull()) return icon;
+    const std::filesystem::path content = files.contentFolder();
+    for (const std::filesystem::path& theme :
+         {content / "icons" / "hicolor", content.parent_path() / "icons" / "hicolor"}) {
+        for (const char* size : {"16x16", "32x32", "48x48", "64x64", "128x128", "256x256"}) {
+            const std::filesystem::path png = theme / size / "apps" / (ZB_ICON_NAME ".png");
+            if (std::filesystem::exists(png)) icon.addFile(QString::fromStdString(png.string()));
+        }
+        if (!icon.isNull()) break;
+    }
+    return icon;
+}
+
+constexpr const char* kHelp =
+    "Usage: zelvon-block [FILE.stages...]\n"
+    "The block-breaking game. Steer the bar with the mouse and break every block.\n"
+    "\n"
+    "A FILE.stages given here is offered on the selection screen under >>MY COURSES, beside\n"
+    "the courses in the player's course folder ($XDG_DATA_HOME/zelvon-block/courses, or the\n"
+    "game folder's courses/ for a game run from its folder). Make one with zelvon-editor.\n"
+    "\n"
+    "  --lang ja|en  speak Japanese or English, whatever the locale says\n"
+    "  --help        show this and exit\n"
+    "  --version     show the version and the licence and exit\n";
+
+// The files named on the command line, read as the player's own courses.
+std::vector<std::filesystem::path> givenCourses(const std::vector<std::string>& args) {
+    return {args.begin(), args.end()};
+}
+
+// One box for every file that could not be offered, so the game still comes up with the rest.
+std::string unreadableCourses(const std::vector<std::string>& problems) {
+    std::string text =
+        QCoreApplication::translate("main", "These courses cannot be played:").toStdString();
+    for (const std::string& problem : problems) text += "\n" + problem;
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const std::vector<std::string> given(argv + 1, argv + argc);
+    if (auto status = answerInfoOption(given, "zelvon-block", kHelp, std::cout)) return *status;
+    const LanguageRequest language = languageFromArguments(given);
+    if (!language.known) {
+        std::cerr << "zelvon-block: --lang takes ja or en, not \"" << language.asked.value_or("")
+                  << "\"\n";
+        return 2;
+    }
+    const std::vector<std::string>& args = language.rest;
+    for (const std::string& arg : args) {
+        if (arg.starts_with('-')) {
+            std::cerr << "zelvon-block: unknown option " << arg << "\n" << kHelp;
+            return 2;
+        }
+    }
     EarlyLoading early;
     sendPicturesOverTheConnection();
     QApplication app(argc, argv);
-    // The application title names the program to the desktop; the window keeps its own caption.
-    QApplication::setApplicationName(QStringLiteral("パルー・レスカ"));
-    LanguageRequest language = languageFromArguments(QApplication::arguments());
-    if (!language.known) {
-        std::fprintf(stderr, "zelvon-block: --lang takes ja or en, not \"%s\"\n",
-                     language.asked->toUtf8().constData());
-        return 2;
-    }
+    // The desktop knows the game by its menu entry's name: the window class on X11 (the entry's
+    // StartupWMClass) and the app id on Wayland. The error boxes carry the application title
+    // "パルー・レスカ" in their caption, the window its own.
+    QApplication::setApplicationName(QStringLiteral(ZB_APP_ID));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZB_APP_ID));
     try {
         QImageCanvas canvas;
         FluidPlayer player;
@@ -68,7 +130,11 @@ int main(int argc, char* argv[]) {
         auto seed = std::chrono::system_clock::now().time_since_epoch().count();
         SeededRandom random(static_cast<std::uint32_t>(seed));
         Game game(canvas, player, random, playerFiles(language));
+        // Every window of the game, its boxes too, carries the game's icon.
+        QApplication::setWindowIcon(gameIcon(game.files));
         game.showResult = showResult;
+        OwnCourseScan own = findOwnCourses(game.files, givenCourses(args));
+        game.ownCourses = std::move(own.courses);
 
         GameShell shell(
             game, canvas,
@@ -78,6 +144,11 @@ int main(int argc, char* argv[]) {
         shell.window().onFirstPaint = [&player] { player.releaseLoading(); };
         QTimer::singleShot(1000, [&player] { player.releaseLoading(); });
         shell.open();
+        if (!own.problems.empty()) {
+            QTimer::singleShot(0, [&shell, text = unreadableCourses(own.problems)] {
+                showErrorBox(&shell.window(), text);
+            });
+        }
         QApplication::exec();
     } catch (const std::exception& e) {
         // Nothing outside the handlers should fail; if it does, say so rather than vanish.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "courses/result.h"
+#include "courses/rank.h"
 #include "engine/form.h"
 #include "platform/integer.h"
 #include "platform/translation.h"

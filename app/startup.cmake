@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up and shut-down of the main window, apart from Qt so that they can be tested without a
 # screen. Included by the app and by its tests; the guard keeps the target defined once.
 include_guard(GLOBAL)

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "courses/own_selection.h"
 #include "courses/selection.h"
 #include "engine/game.h"
 #include "platform/picture.h"
@@ -46,6 +47,7 @@ void FormCreate(Game& g) {
     moveTo(f.my_box, 0, 0);
     moveTo(f.m_box, 0, 0);
     refreshSelection(g);
+    offerOwnCourses(g);
     f.window.outer_height = 446;
     f.window.outer_width = 552;
 }

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -22,6 +23,7 @@
 
 #include "courses/course_table.h"
 #include "editor/field_view.h"
+#include "editor/game_link.h"
 #include "editor/margin_view.h"
 #include "editor/palette_widget.h"
 #include "editor/play_view.h"
@@ -45,11 +47,21 @@ QString stageLabel(const StageDesign& stage, int index) {
 
 }  // namespace
 
-StageDocument EditorWindow::documentFor(const fs::path& path) {
-    if (!fs::exists(path) && stageFileKind(path) == StageFile::Kind::MapFile) {
-        return StageDocument::newMap(path);
+StageDocument EditorWindow::documentFor(const fs::path& path, std::vector<std::string>& problems) {
+    if (!fs::exists(path)) {
+        return stageFileKind(path) == StageFile::Kind::MapFile ? StageDocument::newMap(path)
+                                                               : StageDocument::newCourse(path);
     }
-    return StageDocument::open(path);
+    return StageDocument::openWhatCanBeRead(path, problems);
+}
+
+void EditorWindow::showProblems(const std::vector<std::string>& problems) {
+    if (problems.empty()) return;
+    QString text =
+        tr("Opened what could be read. These parts could not be, and stand as new "
+           "empty stages:");
+    for (const std::string& problem : problems) text += "\n" + QString::fromUtf8(problem);
+    showError(text);
 }
 
 EditorWindow::EditorWindow(StageDocument document) : document_(std::move(document)) {
@@ -183,8 +195,13 @@ void EditorWindow::buildLayout() {
 
 void EditorWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&New course"), QKeySequence::New, this, [this] { newCourse(); });
     file->addAction(tr("&Open…"), QKeySequence::Open, this, [this] { openFile(); });
     file->addAction(tr("&Save"), QKeySequence::Save, this, [this] { save(); });
+    file->addAction(tr("Save &As…"), QKeySequence::SaveAs, this, [this] { saveAs(); });
+    file->addSeparator();
+    file->addAction(tr("&Play in the game"), QKeySequence(Qt::Key_F9), this,
+                    [this] { playInGame(); });
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, [this] { close(); });
 
@@ -407,25 +424,75 @@ void EditorWindow::showError(const QString& message) {
     QMessageBox::warning(this, tr("ZELVON EDITOR"), message);
 }
 
+bool EditorWindow::mayReplaceDocument() {
+    if (!document_.modified()) return true;
+    const auto answer = QMessageBox::question(
+        this, tr("ZELVON EDITOR"), tr("Save the changes before opening another file?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    return answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
+}
+
+void EditorWindow::showDocument(StageDocument document) {
+    document_ = std::move(document);
+    stopPlay();
+    refresh();
+}
+
 void EditorWindow::openFile() {
-    if (document_.modified()) {
-        const auto answer = QMessageBox::question(
-            this, tr("ZELVON EDITOR"), tr("Save the changes before opening another file?"),
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !save())) return;
-    }
+    if (!mayReplaceDocument()) return;
     const QString path = QFileDialog::getOpenFileName(
         this, tr("Open stages"), QString::fromStdString(document_.path().parent_path().string()),
         tr("Stage files (*.stages *.dat)"));
     if (path.isEmpty()) return;
+    std::vector<std::string> problems;
     try {
-        document_ = StageDocument::open(path.toStdString());
+        showDocument(StageDocument::openWhatCanBeRead(path.toStdString(), problems));
     } catch (const GameError& error) {
         showError(QString::fromUtf8(error.what()));
         return;
     }
-    stopPlay();
+    showProblems(problems);
+}
+
+void EditorWindow::newCourse() {
+    if (!mayReplaceDocument()) return;
+    showDocument(StageDocument::newCourse(newCoursePath(courseFolder())));
+    statusBar()->showMessage(
+        tr("New course: saved into %1, where the game finds it")
+            .arg(QString::fromStdString(document_.path().parent_path().string())));
+}
+
+bool EditorWindow::saveAs() {
+    const bool course = document_.kind() == StageFile::Kind::CourseSource;
+    const QString folder = QString::fromStdString(
+        (course ? courseFolder() / document_.path().filename() : document_.path()).string());
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save as"), folder, course ? tr("Courses (*.stages)") : tr("Map files (*.dat)"));
+    if (path.isEmpty()) return false;
+    try {
+        document_.saveAs(path.toStdString());
+    } catch (const GameError& error) {
+        showError(tr("Not saved: %1").arg(QString::fromUtf8(error.what())));
+        return false;
+    }
+    statusBar()->showMessage(tr("Saved %1").arg(path));
     refresh();
+    return true;
+}
+
+void EditorWindow::playInGame() {
+    if (document_.kind() != StageFile::Kind::CourseSource) {
+        showError(tr("The game plays whole courses: save the stage into a course first."));
+        return;
+    }
+    if (!document_.savedOnDisk() && !save()) return;
+    const QString game = QString::fromStdString(gameProgram().string());
+    const QString course = QString::fromStdString(fs::absolute(document_.path()).string());
+    if (!QProcess::startDetached(game, {course})) {
+        showError(tr("The game could not be started: %1").arg(game));
+        return;
+    }
+    statusBar()->showMessage(tr("The game plays %1 under >>MY COURSES").arg(course));
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "editor/model/stage_document.h"
 #include "editor/model/stage_edits.h"
@@ -32,9 +34,14 @@ class EditorWindow : public QMainWindow {
     explicit EditorWindow(StageDocument document);
     ~EditorWindow() override;
 
-    // Opens a file, or starts a new map document for a map file that does not exist yet.
+    // Opens a file, or starts a new document (one stage, or a course of ten) for a file that
+    // does not exist yet.
     // Throws GameError when the file cannot be read.
-    static StageDocument documentFor(const std::filesystem::path& path);
+    // What could not be read of a course source is listed in `problems`; the rest opens.
+    static StageDocument documentFor(const std::filesystem::path& path,
+                                     std::vector<std::string>& problems);
+    // Lists the mistakes of a file opened in part.
+    void showProblems(const std::vector<std::string>& problems);
 
     StageDocument& document() { return document_; }
     FieldView& field() { return *field_; }
@@ -48,6 +55,10 @@ class EditorWindow : public QMainWindow {
 
     // What the menu items do.
     bool save();
+    bool saveAs();
+    void newCourse();
+    // Saves the course when it changed or was never saved, then starts the game on it.
+    void playInGame();
     void undo();
     void redo();
     void startTestPlay();
@@ -69,6 +80,9 @@ class EditorWindow : public QMainWindow {
     std::optional<std::filesystem::path> scratchMap();
     void showError(const QString& message);
     void openFile();
+    // Asks to save changes before the document is replaced; false when the author cancels.
+    bool mayReplaceDocument();
+    void showDocument(StageDocument document);
 
     StageDocument document_;
     StagePicture picture_;

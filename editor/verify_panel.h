@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/stage-sim/autopilot_proof.h"
+#include "tools/stage-sim/human_player.h"
 
 class QLabel;
 class QProgressBar;
@@ -19,7 +20,9 @@ class QTableWidget;
 
 // The autopilot's proof of the stage, run in the background while the author goes on editing:
 // each seed's outcome, clear time and score, their medians beside the course's stars, a
-// progress bar and a cancel button. A seed's run can be watched again as a replay.
+// progress bar and a cancel button. A seed's run can be watched again as a replay. Beside the
+// proof, the modelled person at its defaults plays the same seeds: whether it cleared and the
+// balls it lost tell how hard the stage feels.
 class VerifyPanel : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(VerifyPanel)
 
@@ -33,6 +36,7 @@ class VerifyPanel : public QWidget {
     void cancel();
     bool running() const { return worker_ != nullptr; }
     const std::vector<SeedRun>& runs() const { return runs_; }
+    const std::vector<SeedRun>& personRuns() const { return person_runs_; }
 
     // Hears "watch this seed": the map played, the seed and whether the autopilot may explode.
     using WatchHandler = std::function<void(const std::filesystem::path&, int, bool)>;
@@ -41,7 +45,7 @@ class VerifyPanel : public QWidget {
     void onFinished(std::function<void()> handler) { finished_ = std::move(handler); }
 
   private:
-    void addRun(const SeedRun& run);
+    void addRun(const SeedRun& run, const SeedRun& person);
     // The proof ended: the note says why it stopped early, or is empty when all seeds ran.
     void finish(const QString& note);
 
@@ -49,6 +53,7 @@ class VerifyPanel : public QWidget {
     ProofOptions options_;
     int stars_ = 0;
     std::vector<SeedRun> runs_;
+    std::vector<SeedRun> person_runs_;
     std::unique_ptr<std::jthread> worker_;
     // Bumped by every start and cancel: reports of an older proof are ignored.
     std::shared_ptr<std::atomic<int>> generation_ = std::make_shared<std::atomic<int>>(0);

@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "engine/palette.h"
 #include "engine/spreader.h"
+#include "engine/tick.h"
 #include "engine/wrapping.h"
 
 namespace {
@@ -45,6 +46,24 @@ void drawFieldPasses(Game& g) {
     eachPlayCell([&](int c, int r) { stepEffectsOverBlocks(g, c, r); });
 }
 
+namespace {
+
+void drawBall(Canvas& cg, std::size_t entry, std::int32_t x, std::int32_t y, bool flash) {
+    const auto& colour = palette::ball[entry];
+    cg.setBrushColour(flash ? colour.flash : colour.normal);
+    cg.setPenColour(colour.pen);
+    cg.ellipse(wrapSub(x, 6), wrapSub(y, 6), wrapAdd(x, 6), wrapAdd(y, 6));
+}
+
+void drawBarAt(Canvas& cg, const GameState& s, std::int32_t x) {
+    cg.setBrushColour(palette::barFill);
+    cg.setPenColour(palette::barPen);
+    cg.rectangle(wrapSub(x, s.bar_w), wrapSub(s.bar_y, 3), wrapAdd(x, s.bar_w),
+                 wrapAdd(s.bar_y, 3));
+}
+
+}  // namespace
+
 void drawBallAndTrail(Game& g) {
     GameState& s = g.state;
     for (int i = 5; i >= 0; --i) {
@@ -59,20 +78,34 @@ void drawBallAndTrail(Game& g) {
             if (s.ball_flash[0] > 55) s.ball_flash[0] = 0;
             flash = true;
         }
-        const auto& colour = palette::ball[k];
-        g.cg.setBrushColour(flash ? colour.flash : colour.normal);
-        g.cg.setPenColour(colour.pen);
-        g.cg.ellipse(wrapSub(s.ball_x[k], 6), wrapSub(s.ball_y[k], 6), wrapAdd(s.ball_x[k], 6),
-                     wrapAdd(s.ball_y[k], 6));
+        s.trail_flash[k] = flash;
+        drawBall(g.cg, k, s.ball_x[k], s.ball_y[k], flash);
     }
 }
 
 void drawBar(Game& g) {
+    drawBarAt(g.cg, g.state, g.state.bar_x);
+}
+
+void keepBarGround(Game& g) {
+    g.cg.keepRows(kBarBandTop, kBarBandBottom);
+    g.state.frame_of_start = g.form.Timer1.starts;
+}
+
+void drawBarAtOnce(Game& g) {
     const GameState& s = g.state;
-    g.cg.setBrushColour(palette::barFill);
-    g.cg.setPenColour(palette::barPen);
-    g.cg.rectangle(wrapSub(s.bar_x, s.bar_w), wrapSub(s.bar_y, 3), wrapAdd(s.bar_x, s.bar_w),
-                   wrapAdd(s.bar_y, 3));
+    // Only the running tick draws the field, and its ground is kept from its first frame on.
+    if (!g.form.Timer1.enabled || s.frame_of_start != g.form.Timer1.starts) return;
+    g.cg.redrawKeptRows([&g, &s] {
+        // Each ball of the trail where the frame drew it: the frame handed that place on to the
+        // entry after it. The ball itself is where it is now, on the bar when it rests.
+        for (int i = 5; i >= 0; --i) {
+            const auto k = static_cast<std::size_t>(i);
+            const std::size_t at = k == 0 ? 0 : k + 1;
+            drawBall(g.cg, k, s.ball_x[at], s.ball_y[at], s.trail_flash[k]);
+        }
+        drawBarAt(g.cg, s, clampedBarX(s));
+    });
 }
 
 void drawBanner(Game& g) {

@@ -55,6 +55,13 @@ struct Form {
     Memo Memo1;
     Button Button2;
 
+    // The player's own courses: the button that opens their list on page 1, and the list.
+    Button own_b;
+    Panel own_box;
+    Label own_l;
+    ListBox own_list;
+    Button own_play_b, own_back_b;
+
     // Music library panel.
     Panel m_box;
     Label Label10;

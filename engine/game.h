@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "engine/form.h"
 #include "engine/game_state.h"
+#include "engine/own_course.h"
 #include "platform/canvas.h"
 #include "platform/game_files.h"
 #include "platform/media_player.h"
@@ -23,6 +25,8 @@ struct Game {
     MediaPlayer& mid;
     RandomSource& random;
     GameFiles files;
+    // The player's own courses, offered beside the shipped ones; empty for most players.
+    std::vector<OwnCourse> ownCourses;
 
     // Fills and shows the result panel at the end of a course. The courses set it; a game
     // without them (the stage simulator) counts the calls instead.

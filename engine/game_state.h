@@ -67,6 +67,12 @@ struct GameState {
     bool all_broken = false;
     bool hide_banner = false;
 
+    // What the last frame drew, so that its bar can be drawn again at once on a mouse move:
+    // which balls of the trail were in the flash colours (by entry), and which start of the game
+    // tick the frame belongs to (the tick timer's count of starts; -1 before any frame).
+    std::array<bool, 6> trail_flash{};
+    int frame_of_start = -1;
+
     // Which stored values the game knows: read at start-up, or set by the player (初期化, the
     // music switch). A save writes what it knows; a stored value it does not know it never
     // lowers: it merges it with what play earned, or keeps the line as stored.

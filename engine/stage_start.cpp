@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/game.h"
+#include "platform/error.h"
 #include "platform/integer.h"
 #include "platform/text_codec.h"
 
@@ -23,7 +24,17 @@ std::string mapName(std::int32_t course, std::int32_t stage) {
 
 void loadMap(Game& g, std::int32_t course, std::int32_t stage) {
     LineList& lines = g.form.list2;
-    lines.loadFromFile(g.files.content(mapName(course, stage)));
+    if (const OwnCourse* own = ownCourseByNumber(g.ownCourses, course)) {
+        // Read and checked whole when the game started; a stage past the ten is the same
+        // missing file it would be in dat/.
+        if (stage < 0 || stage >= OwnCourse::kStages) {
+            throw GameError(own->fileName + ": the course has no stage " + decimal(stage));
+        }
+        lines.loadFromBytes(own->maps[static_cast<std::size_t>(stage)],
+                            own->fileName + ", stage " + decimal(stage));
+    } else {
+        lines.loadFromFile(g.files.content(mapName(course, stage)));
+    }
 
     // Cell by cell, so a bad line leaves the cells before it loaded and the rest as they were.
     GameState& s = g.state;

@@ -112,11 +112,6 @@ void bounceOffWalls(GameState& s) {
     if (wrapSub(wrapAdd(y, wrapMul(dy, s.speed)), 5) < 0) dy = wrapAbs(dy);
 }
 
-void clampBar(GameState& s) {
-    if (wrapAdd(s.bar_x, s.bar_w) > 400) s.bar_x = 400 - s.bar_w;
-    if (wrapSub(s.bar_x, s.bar_w) < 0) s.bar_x = s.bar_w;
-}
-
 // The ball leaves the bar upwards; meeting an end while heading for the centre sends it back
 // the way it came. Any touch, a resting ball's too, resets the combo.
 void bounceOffBar(GameState& s) {
@@ -180,6 +175,17 @@ void checkTimeOver(Game& g) {
 
 }  // namespace
 
+std::int32_t clampedBarX(const GameState& s) {
+    std::int32_t x = s.bar_x;
+    if (wrapAdd(x, s.bar_w) > 400) x = 400 - s.bar_w;
+    if (wrapSub(x, s.bar_w) < 0) x = s.bar_w;
+    return x;
+}
+
+void clampBar(GameState& s) {
+    s.bar_x = clampedBarX(s);
+}
+
 void Timer1Timer(Game& g) {
     GameState& s = g.state;
     s.tick = wrapAdd(s.tick, 1);
@@ -198,6 +204,7 @@ void Timer1Timer(Game& g) {
     checkLostBall(g);
     checkTimeOver(g);
 
+    keepBarGround(g);
     drawBallAndTrail(g);
     clampBar(s);
     drawBar(g);

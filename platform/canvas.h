@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/colour.h"
@@ -15,7 +16,7 @@ struct FontStyle {
 // The drawing surface of the play field. Pen, brush and font persist between calls and between
 // ticks, like a real canvas: a step that sets none of them draws with what the step before left.
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     virtual void setPenColour(Colour colour) = 0;
@@ -36,4 +37,16 @@ public:
 
     // Shows what has been drawn so far at once, inside the running handler.
     virtual void repaintNow() = 0;
+
+    // Keeps the rows [top, bottom) of the picture as they stand now, as the ground that a part of
+    // the frame can later be drawn again on: the bar and the ball resting on it follow the mouse
+    // at once, between two frames. A canvas that shows nothing between frames keeps nothing.
+    virtual void keepRows(int top, int bottom) {
+        (void)top;
+        (void)bottom;
+    }
+    // Puts the kept rows back and runs `draw` on them: nothing outside them changes, and pen,
+    // brush and font are afterwards what they were before, so the next frame draws as it would
+    // have. Does nothing when no rows are kept.
+    virtual void redrawKeptRows(const std::function<void()>& draw) { (void)draw; }
 };

@@ -32,10 +32,14 @@ LineList LineList::fromBytes(std::string_view bytes) {
 }
 
 void LineList::loadFromFile(const GameFile& file) {
-    LineList loaded = fromBytes(readFileBytes(file));
+    loadFromBytes(readFileBytes(file), file.name);
+}
+
+void LineList::loadFromBytes(std::string_view bytes, std::string name) {
+    LineList loaded = fromBytes(bytes);
     lines_ = std::move(loaded.lines_);
     cut_at_nul_ = loaded.cut_at_nul_;
-    name_ = file.name;
+    name_ = std::move(name);
     changed();
 }
 

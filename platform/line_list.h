@@ -27,6 +27,8 @@ class LineList {
     // cannot be read; the list is then unchanged.
     void loadFromFile(const GameFile& file);
     void loadFromFile(const std::filesystem::path& path) { loadFromFile(GameFile::atPath(path)); }
+    // Replaces the whole list with lines held in memory, named `name` in messages as a file is.
+    void loadFromBytes(std::string_view bytes, std::string name);
 
     // Writes every line followed by CR LF, safely (see safe_save.h). Throws GameError naming the
     // file when it cannot be written; the file on disk is then as it was.

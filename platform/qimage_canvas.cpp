@@ -94,6 +94,46 @@ void QImageCanvas::repaintNow() {
     if (repaint_hook_) repaint_hook_();
 }
 
+void QImageCanvas::keepRows(int top, int bottom) {
+    kept_top_ = std::clamp(top, 0, kSize);
+    kept_bottom_ = std::clamp(bottom, kept_top_, kSize);
+    kept_.resize(static_cast<std::size_t>(kept_bottom_ - kept_top_) * kSize);
+    for (int y = kept_top_; y < kept_bottom_; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        std::copy(from, from + kSize, kept_.begin() + std::ptrdiff_t{y - kept_top_} * kSize);
+    }
+}
+
+void QImageCanvas::redrawKeptRows(const std::function<void()>& draw) {
+    if (kept_top_ == kept_bottom_) return;
+    QRgb* row = pixels() + static_cast<std::ptrdiff_t>(kept_top_) * stride_;
+    for (int y = kept_top_; y < kept_bottom_; ++y, row += stride_) {
+        const auto from = kept_.begin() + std::ptrdiff_t{y - kept_top_} * kSize;
+        std::copy(from, from + kSize, row);
+    }
+    // Whatever `draw` does, the rows and the settings are back as they were when it ends.
+    struct Restore {
+        QImageCanvas& canvas;
+        Colour pen, brush, fontColour;
+        BrushStyle brushStyle;
+        FontKey fontKey;
+        CachedFont* font;
+        ~Restore() {
+            canvas.clip_top_ = 0;
+            canvas.clip_bottom_ = kSize;
+            canvas.pen_ = pen;
+            canvas.brush_ = brush;
+            canvas.font_colour_ = fontColour;
+            canvas.brush_style_ = brushStyle;
+            canvas.font_key_ = fontKey;
+            canvas.current_font_ = font;
+        }
+    } restore{*this, pen_, brush_, font_colour_, brush_style_, font_key_, current_font_};
+    clip_top_ = kept_top_;
+    clip_bottom_ = kept_bottom_;
+    draw();
+}
+
 QRgb* QImageCanvas::pixels() {
     drawn_ = true;
     if (!pixels_) pixels_ = reinterpret_cast<QRgb*>(image_.bits());
@@ -171,8 +211,8 @@ QRegion QImageCanvas::takeChanges() {
 void QImageCanvas::fillBox(int x1, int y1, int x2, int y2, QRgb colour) {
     const int left = clipped(x1, kSize);
     const int right = clipped(x2, kSize);
-    const int top = clipped(y1, kSize);
-    const int bottom = clipped(y2, kSize);
+    const int top = std::max(clipped(y1, kSize), clip_top_);
+    const int bottom = std::min(clipped(y2, kSize), clip_bottom_);
     if (left >= right || top >= bottom) return;
     QRgb* row = pixels() + static_cast<std::ptrdiff_t>(top) * stride_;
     for (int y = top; y < bottom; ++y, row += stride_) std::fill(row + left, row + right, colour);
@@ -181,7 +221,7 @@ void QImageCanvas::fillBox(int x1, int y1, int x2, int y2, QRgb colour) {
 void QImageCanvas::stamp(const std::vector<Stencil::Run>& runs, int x, int y, QRgb colour) {
     for (const Stencil::Run& run : runs) {
         const std::int64_t row = std::int64_t{y} + run.dy;
-        if (row < 0 || row >= kSize) continue;
+        if (row < clip_top_ || row >= clip_bottom_) continue;
         const int left = clipped(std::int64_t{x} + run.dx1, kSize);
         const int right = clipped(std::int64_t{x} + run.dx2, kSize);
         if (left >= right) continue;
@@ -192,8 +232,8 @@ void QImageCanvas::stamp(const std::vector<Stencil::Run>& runs, int x, int y, QR
 
 void QImageCanvas::rectangle(int x1, int y1, int x2, int y2) {
     if (!normalise(x1, y1, x2, y2)) return;
-    const int top = clipped(y1, kSize);
-    const int bottom = clipped(y2, kSize);
+    const int top = std::max(clipped(y1, kSize), clip_top_);
+    const int bottom = std::min(clipped(y2, kSize), clip_bottom_);
     const int left = clipped(x1, kSize);
     const int right = clipped(x2, kSize);
     if (top >= bottom || left >= right) return;
@@ -253,6 +293,7 @@ void QImageCanvas::paintLargeEllipse(int x1, int y1, int x2, int y2) {
     pixels_ = nullptr;  // the painter detaches a shared picture on its own
     drawn_ = true;
     QPainter painter(&image_);
+    painter.setClipRect(0, clip_top_, kSize, clip_bottom_ - clip_top_);
     painter.setPen(QPen(toColor(pen_), 1));
     painter.setBrush(brush_style_ == BrushStyle::Solid ? QBrush(toColor(brush_)) : QBrush());
     painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
@@ -309,8 +350,9 @@ void QImageCanvas::textOut(int x, int y, std::string_view text) {
     }
     const QRgb background = toRgb(brush_);
     const QRgb ink = toRgb(font_colour_);
-    const bool boxInside = x >= 0 && y >= 0 && std::int64_t{x} + shape.width <= kSize &&
-                           std::int64_t{y} + height <= kSize;
+    // The box is copied whole only where all of it may be written.
+    const bool boxInside = x >= 0 && y >= clip_top_ && std::int64_t{x} + shape.width <= kSize &&
+                           std::int64_t{y} + height <= clip_bottom_;
     if (!boxInside || shape.width == 0) {
         fillBox(x, y, clipped(std::int64_t{x} + shape.width, kSize),
                 clipped(std::int64_t{y} + height, kSize), background);

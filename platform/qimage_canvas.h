@@ -39,6 +39,8 @@ class QImageCanvas : public Canvas {
     void textOut(int x, int y, std::string_view text) override;
     int textWidth(std::string_view text) override;
     void repaintNow() override;
+    void keepRows(int top, int bottom) override;
+    void redrawKeptRows(const std::function<void()>& draw) override;
 
     // The picture as drawn so far. A copy taken from it keeps its pixels: later drawing detaches.
     const QImage& image() const;
@@ -96,6 +98,14 @@ class QImageCanvas : public Canvas {
     bool drawn_ = false;              // written since the last takeChanges()
     QImage shown_;                    // the picture at the last takeChanges()
     int stride_ = kSize;              // pixels from one row to the next
+
+    // Drawing writes only rows [clip_top_, clip_bottom_): all of them but while kept rows are
+    // drawn again.
+    int clip_top_ = 0;
+    int clip_bottom_ = kSize;
+    int kept_top_ = 0;
+    int kept_bottom_ = 0;  // none kept while equal to kept_top_
+    std::vector<QRgb> kept_;
 
     Colour pen_ = colours::black;
     Colour brush_ = colours::white;

@@ -6,6 +6,7 @@
 #include "courses/course_table.h"
 #include "engine/game.h"
 #include "platform/error.h"
+#include "records/own_record.h"
 #include "records/progress_file.h"
 #include "records/score_record.h"
 #include "records/stored_file.h"
@@ -65,7 +66,9 @@ std::string attempt(Write&& write) {
 
 }  // namespace
 
-void saveRecords(Game& g) {
+namespace {
+
+void saveSharedRecords(Game& g) {
     GameState& s = g.state;
     if (s.score > s.hi_score) s.hi_score = s.score;
     if (const Course* course = courseByNumber(s.corse_no)) {
@@ -109,4 +112,16 @@ void saveRecords(Game& g) {
         if (!other.empty()) throw GameError(failure + "\n" + other);
     }
     throw GameError(failure);
+}
+
+}  // namespace
+
+void saveRecords(Game& g) {
+    // An own course keeps its record in a file of its own; the shared files are written as
+    // always and hold nothing of it. Each write goes ahead when the other fails.
+    const std::string own = attempt([&] { saveOwnRecord(g); });
+    const std::string shared = attempt([&] { saveSharedRecords(g); });
+    if (!own.empty() || !shared.empty()) {
+        throw GameError(own.empty() ? shared : shared.empty() ? own : own + "\n" + shared);
+    }
 }

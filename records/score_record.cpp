@@ -105,7 +105,14 @@ LineList composeScoreRecord(const Game& g, const StoredFile& stored,
     // always lies within the file, since a missing line holds nothing.
     for (int order = 1; order <= kRecordPairs; ++order) {
         const Course& course = *courseByRecordOrder(order);
-        if (pairWrite(s, stored, storedProgress, course) == PairWrite::Kept) continue;
+        if (pairWrite(s, stored, storedProgress, course) == PairWrite::Kept) {
+            // The score stays as stored; a heading with damaged bytes is named afresh, so that
+            // the file the game writes is never itself taken for damaged. Its bytes are kept in
+            // the damaged copy.
+            if (holdsDamagedBytes(lines.line(headingLine(course))))
+                lines.replace(headingLine(course), utf8ToSjis(course.record_heading));
+            continue;
+        }
         const bool present =
             course.recorded_when(s) || (keepStoredListing && course.recorded_when(storedProgress));
         lines.replace(headingLine(course),

@@ -1,7 +1,9 @@
 #include "records/stored_file.h"
 
 #include <sys/stat.h>
+
 #include <cerrno>
+#include <filesystem>
 
 #include "platform/error.h"
 #include "platform/file_reading.h"
@@ -37,10 +39,36 @@ StoredFile readStoredFile(const GameFile& file, int usedLines) {
     return stored;
 }
 
+namespace {
+
+GameFile damagedCopy(const GameFile& file, int n) {
+    const std::string suffix = n == 1 ? ".damaged" : ".damaged." + std::to_string(n);
+    GameFile copy = file;
+    copy.path += suffix;
+    copy.name += suffix;
+    return copy;
+}
+
+bool holdsBytes(const GameFile& file, const std::string& bytes) {
+    try {
+        return readFileBytes(file) == bytes;
+    } catch (const GameError&) {
+        return false;  // not a copy we can vouch for: the bytes go elsewhere
+    }
+}
+
+}  // namespace
+
 void keepDamagedCopy(const StoredFile& stored) {
     if (!stored.damaged) return;
-    GameFile copy = stored.file;
-    copy.path += ".damaged";
-    copy.name += ".damaged";
-    saveFileSafely(copy, readFileBytes(stored.file));
+    const std::string bytes = readFileBytes(stored.file);
+    for (int n = 1;; ++n) {
+        const GameFile copy = damagedCopy(stored.file, n);
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(copy.path, error))) {
+            saveFileSafely(copy, bytes);
+            return;
+        }
+        if (holdsBytes(copy, bytes)) return;
+    }
 }

@@ -35,4 +35,6 @@ struct StoredFile {
 StoredFile readStoredFile(const GameFile& file, int usedLines);
 
 // Before a save writes over a damaged file, its bytes are kept beside it as "<name>.damaged".
+// A copy once kept is never replaced: damage found later goes to "<name>.damaged.2", ".3" and
+// so on, unless one of the copies already holds exactly those bytes.
 void keepDamagedCopy(const StoredFile& stored);

@@ -9,6 +9,10 @@
 #              PLAY_SECONDS (no click while the ball is in play) while we read the game's CPU
 #              (all threads), the X server's CPU, resident memory, and from the game's frame
 #              log the field paints a second and the game tick's interval and lateness.
+#   latency    with the ball resting on the bar, latency-probe moves the pointer by 40 to 80 pixels
+#              LATENCY_SAMPLES times (default 200) and polls the bar's row of the screen every
+#              0.2 ms until the bar shows the move: pointer to pixels, p50/p90/p99 in ms, a fresh
+#              start a round, music off.
 # First, for scale: what ball-keeper's reading costs the X server alone, and what paint-floor (a
 # bare Qt widget painting a ball-sized square at the same 64 a second) costs alone.
 # CPU is % of one core: utime+stime from /proc over the wall time. Prints a line per run and
@@ -21,12 +25,14 @@ cd "$(dirname "$0")/.."
 rounds=${1:-3}
 play_seconds=${2:-20}
 idle_seconds=${IDLE_SECONDS:-10}
+latency_samples=${LATENCY_SAMPLES:-200}
 
 scripts/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j2 --target zelvon-block new_player_records music pictures stages \
-    ball-keeper paint-floor >/dev/null
+    ball-keeper paint-floor latency-probe >/dev/null
 keeper=$PWD/build/release/bench/play/ball-keeper
+probe=$PWD/build/release/bench/play/latency-probe
 floor=$PWD/build/release/bench/play/paint-floor
 game_source=${GAME:-$PWD/build/release/game}
 
@@ -67,8 +73,9 @@ frame_figures() {
         }' "$work/frames.log"
 }
 
-run_once() {
-    local music=$1 round=$2
+# A fresh new player's game folder, the game started in it: sets game_pid and mapped (ms).
+start_fresh_game() {
+    local music=$1
     rm -rf "$work/game" "$work/home" "$work/frames.log"
     cp -a "$game_source" "$work/game"
     cp "$PWD/build/release/game/dat/my.dat" "$work/game/dat/my.dat"
@@ -79,8 +86,21 @@ run_once() {
         ZELVON_FRAME_LOG="$work/frames.log" "$keeper" start ./zelvon-block \
         >"$work/start.txt" 2>"$work/stderr.txt")
     game_pid=$(sed -n 's/.*pid=\([0-9]*\).*/\1/p' "$work/start.txt" | head -n1)
-    local mapped
     mapped=$(sed -n 's/.*mapped_ms=\([^ ]*\).*/\1/p' "$work/start.txt" | head -n1)
+}
+
+window_origin() {
+    eval "$(xdotool search --name '^ZELVON BLOCK' getwindowgeometry --shell | grep -E '^(X|Y)=' | sed 's/^/o/' | tr 'XY' 'xy')"
+}
+
+stop_game() {
+    kill "$game_pid"; for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    game_pid=
+}
+
+run_once() {
+    local music=$1 round=$2 mapped
+    start_fresh_game "$music"
 
     sleep 2
     local a b s e
@@ -90,7 +110,7 @@ run_once() {
     local idle
     idle=$(percent "$a" "$b" "$s" "$e")
 
-    eval "$(xdotool search --name '^ZELVON BLOCK' getwindowgeometry --shell | grep -E '^(X|Y)=' | sed 's/^/o/' | tr 'XY' 'xy')"
+    window_origin
     click 92 175; sleep 1      # FIRST CORSE
     click 472 345; sleep 1.5   # START
     click 200 385              # launch
@@ -99,8 +119,7 @@ run_once() {
     b=$(cpu_ticks "$game_pid"); local xb; xb=$(cpu_ticks "$xvfb_pid"); e=$(now)
     local rss
     rss=$(awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$game_pid/status")
-    kill "$game_pid"; for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-    game_pid=
+    stop_game
 
     [ -n "${FRAME_LOGS:-}" ] && mkdir -p "$FRAME_LOGS" &&
         cp "$work/frames.log" "$FRAME_LOGS/music$music-round$round.log"
@@ -133,6 +152,30 @@ echo "paint-floor alone: cpu=$(percent "$a" "$b" "$s" "$e") xserver_cpu=$(percen
 for round in $(seq "$rounds"); do
     for music in 1 0; do run_once "$music" "$round"; done
 done | tee "$work/runs.txt"
+
+# Pointer to pixels, the ball resting on the bar: the bar's bottom edge (808080) in the field's
+# row 372, its left end at the pointer's x less half the bar's width. The rows above it would do
+# as well but for the resting ball's trail, drawn partly in the bar's colours, which lags a tick
+# or two behind the bar: next to the bar's end after a short step to the right, it would count
+# as part of the bar until it catches up.
+latency_once() {
+    local round=$1 mapped
+    start_fresh_game 0
+    sleep 2
+    window_origin
+    click 92 175; sleep 1      # FIRST CORSE
+    click 472 345; sleep 1.5   # START
+    xdotool mousemove $((ox + 200)) $((oy + 385)); sleep 1
+    local load
+    load=$(cut -d' ' -f1 /proc/loadavg)
+    "$probe" mode=abs n="$latency_samples" seed="$round" label="round=$round" \
+        row=$((oy + 372)) x0="$ox" x1=$((ox + 400)) py=$((oy + 385)) pxmin=$((ox + 60)) \
+        pxmax=$((ox + 340)) match=rgb:808080 poll_us=200 timeout_ms=200 >"$work/latency.log" 2>&1 || true
+    echo "latency $(grep '^summary' "$work/latency.log" | sed 's/^summary //' || echo "round=$round FAILED") load1=$load"
+    stop_game
+}
+
+for round in $(seq "$rounds"); do latency_once "$round"; done
 
 # The median of each figure over the rounds, music on and off.
 echo

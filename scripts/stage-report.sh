@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Plays every stage with the simulator's autopilot under five seeds at 64 ticks a second and
-# writes content/stages/REPORT.md. Takes a few minutes; not part of the tests.
+# Plays every stage under five seeds at 64 ticks a second, with the simulator's autopilot (can it
+# be cleared?) and with the modelled person at its defaults (how hard does it feel?), and writes
+# content/stages/REPORT.md. Takes a few minutes; not part of the tests.
 #
 #   scripts/stage-report.sh [BUILD_DIR]      (default build/release; the game must be built)
 #
 # CONTOROLL stages cannot be cleared by only returning the ball, so they are played by the
-# autopilot that also explodes the ball (--autopilot-explode).
+# autopilot that also explodes the ball (--autopilot-explode); the person never explodes the
+# ball, so CONTOROLL stands apart from the person's figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 sim=$build/bin/stage-sim
+tool=$build/bin/stage-tool
 dat=$build/game/dat
 report=content/stages/REPORT.md
 ticks=9600  # 150 s at 64 ticks a second
@@ -18,7 +21,7 @@ courses=(1 2 3 4 5 6 7 8 9 -1 -2 -3 -4 -5 -6 -10 -11 -12)
 declare -A level=([1]=1 [2]=2 [3]=3 [4]=3 [5]=5 [6]=5 [7]=6 [8]=7 [9]=13 [-1]=4 [-2]=4 [-3]=5
                   [-4]=6 [-5]=7 [-6]=9 [-10]=2 [-11]=7 [-12]=5)
 
-[[ -x $sim ]] || { echo "no $sim: build the game first" >&2; exit 1; }
+[[ -x $sim && -x $tool ]] || { echo "no $sim or $tool: build the game first" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -40,6 +43,18 @@ play() {
 export -f play
 export SIM=$sim DAT=$dat TICKS=$ticks
 xargs -P 2 -L 1 bash -c 'play "$@"' _ <"$work/jobs" >"$work/results"
+
+# The person: one job a stage, every seed in it. A line a seed: course stage seed outcome lost.
+for course in "${courses[@]}"; do
+    for stage in {0..9}; do echo "$course $stage"; done
+done >"$work/stages"
+person() {
+    "$TOOL" verify "$DAT/map$1-$2.dat" --seeds "$SEEDS" --player human |
+        sed -n "s/^seed=\([0-9]*\) outcome=\([a-z]*\) .*balls_lost=\([0-9]*\)$/$1 $2 \1 \2 \3/p" || true
+}
+export -f person
+export TOOL=$tool SEEDS=${#seeds[@]}
+xargs -P 2 -L 1 bash -c 'person "$@"' _ <"$work/stages" >"$work/person"
 
 # Title of a stage, from its map file (line 10001 is the title, Shift-JIS).
 title() { sed -n '10001p' "$dat/map$1-$2.dat" | tr -d '\r' | iconv -f CP932 -t UTF-8; }
@@ -63,10 +78,17 @@ field() { sed -n "s/.*$1=\([^ ]*\).*/\1/p"; }
     echo "CONTOROLL (-12) stages cannot be cleared by only returning the ball: they are played by"
     echo "\`stage-sim --autopilot-explode\`, the autopilot that also blows the ball up to break through."
     echo
+    echo "The autopilot follows the ball perfectly: it proves that a stage can be cleared, not how"
+    echo "hard it is for a person. Every stage is therefore also played by the modelled person,"
+    echo "\`stage-tool verify --player human\` at its defaults (the ball seen 12 ticks late, aim off"
+    echo "by a normal error of σ 14 px drawn once per descent, the hand at most 24 px a tick, two"
+    echo "block bounces foreseen, stealth blocks unseen, no explosions, no mirrors) under the same"
+    echo "seeds: *person* is how many of the seeds it cleared, *lost* the balls it lost a run."
+    echo
     echo "## Courses"
     echo
-    echo "| course | stars | stages cleared in ≥ 4 of 5 seeds | median clear time (s) | median blocks |"
-    echo "|---|---|---|---|---|"
+    echo "| course | stars | autopilot: stages cleared in ≥ 4 of 5 seeds | median clear time (s) | median blocks | person: runs cleared | balls lost a run | stages never cleared |"
+    echo "|---|---|---|---|---|---|---|---|"
 } >"$work/head"
 
 : >"$work/body"
@@ -77,8 +99,8 @@ for course in "${courses[@]}"; do
         echo
         echo "## Course $course (${level[$course]}★)"
         echo
-        echo "| stage | title | blocks |$(printf ' seed %s |' "${seeds[@]}") median time | median score |"
-        echo "|---|---|---|$(printf -- '---|%.0s' "${seeds[@]}")---|---|"
+        echo "| stage | title | blocks |$(printf ' seed %s |' "${seeds[@]}") median time | median score | person | lost |"
+        echo "|---|---|---|$(printf -- '---|%.0s' "${seeds[@]}")---|---|---|---|"
     } >>"$work/body"
     : >"$work/course_times"
     : >"$work/course_blocks"
@@ -102,12 +124,25 @@ for course in "${courses[@]}"; do
         cat "$work/times" >>"$work/course_times"
         ((clears >= 4)) && good=$((good + 1))
         n=$(blocks "$course" "$stage"); echo "$n" >>"$work/course_blocks"
-        echo "| $stage | $(title "$course" "$stage") | $n |$cells $(median <"$work/times") | $(median <"$work/scores") |" >>"$work/body"
+        read -r pc pl < <(awk -v c="$course" -v s="$stage" '$1 == c && $2 == s { n++; k += $4 == "clear"; l += $5 }
+            END { printf "%d %.1f\n", k, n ? l / n : 0 }' "$work/person")
+        echo "| $stage | $(title "$course" "$stage") | $n |$cells $(median <"$work/times") | $(median <"$work/scores") | $pc/${#seeds[@]} | $pl |" >>"$work/body"
     done
     m=$(median <"$work/course_times"); b=$(median <"$work/course_blocks")
     echo "$course ${level[$course]} $m $b" >>"$work/medians"
-    echo "| $course | ${level[$course]} | $good / 10 | $m | $b |" >>"$work/head"
+    read -r rate lost never < <(awk -v c="$course" '$1 == c { n++; k += $4 == "clear"; l += $5; cl[$2] += $4 == "clear"; seen[$2] = 1 }
+        END { for (s in seen) if (!cl[s]) z++; printf "%.2f %.2f %d\n", n ? k / n : 0, n ? l / n : 0, z }' "$work/person")
+    echo "| $course | ${level[$course]} | $good / 10 | $m | $b | $rate | $lost | $never |" >>"$work/head"
 done
+
+# How the person's failures follow the stars, and the targets the stages are built to.
+{
+    echo
+    echo "## Stars and the person's failures"
+    echo
+    awk -v levels="$(for c in "${courses[@]}"; do printf '%s=%s ' "$c" "${level[$c]}"; done)" \
+        -v seeds="${#seeds[@]}" -f scripts/stage-report-person.awk "$work/person" "$work/results"
+} >>"$work/head"
 
 # Where a course of more stars clears faster than the slowest course of fewer stars, say so;
 # the reasons are the designers' notes in content/stages/report-notes.md.

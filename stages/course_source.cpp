@@ -71,6 +71,11 @@ class SourceReader {
     }
     std::string_view text() const { return text_; }
 
+    // Passes over lines up to the next line that starts a stage, which next() then returns.
+    void skipToNextStage() {
+        while (index_ < lines_.size() && !trimmed(lines_[index_]).starts_with("stage ")) ++index_;
+    }
+
     void setStage(std::optional<int> stage) { stage_ = stage; }
     void setRow(std::optional<int> row) { row_ = row; }
 
@@ -173,6 +178,15 @@ void readMarginsAndEnd(SourceReader& reader, StageDesign& stage) {
 
 }  // namespace
 
+bool isShippedCourseName(std::string_view fileName) {
+    try {
+        courseNumberFromFileName(fileName);
+        return true;
+    } catch (const GameError&) {
+        return false;
+    }
+}
+
 int courseNumberFromFileName(std::string_view fileName) {
     constexpr std::string_view prefix = "course";
     constexpr std::string_view suffix = ".stages";
@@ -191,49 +205,111 @@ int courseNumberFromFileName(std::string_view fileName) {
     return *number;
 }
 
-CourseDesign parseCourseSource(std::string_view text, std::string_view fileName) {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kCourseTitleLabel = "course:";
+
+// Reads a course source. Without `problems`, the first mistake throws. With it, every mistake
+// is listed there and reading goes on: a stage with a mistake becomes a new empty stage, lines
+// outside any stage are passed over, stages are taken in their order whatever their numbers, and
+// stages missing at the end are added empty.
+CourseDesign parseCourseText(std::string_view text, std::string_view fileName, int number,
+                             std::vector<std::string>* problems = nullptr) {
     CourseDesign course;
-    course.number = courseNumberFromFileName(fileName);
+    course.number = number;
     SourceReader reader(text, fileName);
     size_t afterLastStage = 0;
     while (const auto line = reader.next()) {
         const size_t stageStart = reader.lineStart();
-        const std::vector<std::string_view> parts = words(*line);
         const int expected = static_cast<int>(course.stages.size());
-        if (parts.size() != 2 || parts[0] != "stage" || !plainNumber(parts[1])) {
-            reader.fail("expected \"stage " + std::to_string(expected) + "\", found \"" +
-                        std::string(*line) + "\"");
-        }
-        const int number = *plainNumber(parts[1]);
-        reader.setStage(number);
-        if (number < expected) reader.fail("stage " + std::to_string(number) + " is given twice");
-        if (number != expected) {
-            reader.fail("stage " + std::to_string(expected) +
-                        " is missing (stages go 0..9 in order)");
-        }
-        if (number >= CourseDesign::kStages) reader.fail("a course has stages 0..9 only");
+        bool inStage = false;
+        try {
+            const std::vector<std::string_view> parts = words(*line);
+            // The course's own name, before its first stage; kept with the lines before stage 0.
+            if (expected == 0 && line->starts_with(kCourseTitleLabel)) {
+                if (!course.title.empty()) reader.fail("the course has two \"course:\" lines");
+                course.title = std::string(trimmed(line->substr(kCourseTitleLabel.size())));
+                if (const auto problem = stageTextProblem(course.title, "course")) {
+                    course.title.clear();
+                    reader.fail(*problem);
+                }
+                continue;
+            }
+            if (parts.size() != 2 || parts[0] != "stage" || !plainNumber(parts[1])) {
+                reader.fail("expected \"stage " + std::to_string(expected) + "\", found \"" +
+                            std::string(*line) + "\"");
+            }
+            const int number = problems ? expected : *plainNumber(parts[1]);
+            reader.setStage(number);
+            if (number < expected) {
+                reader.fail("stage " + std::to_string(number) + " is given twice");
+            }
+            if (number != expected) {
+                reader.fail("stage " + std::to_string(expected) +
+                            " is missing (stages go 0..9 in order)");
+            }
+            if (number >= CourseDesign::kStages) reader.fail("a course has stages 0..9 only");
+            inStage = true;
 
-        StageDesign stage;
-        stage.number = number;
-        stage.title = labelledText(reader, "title");
-        stage.author = labelledText(reader, "author");
-        readGrid(reader, stage);
-        reader.setRow(std::nullopt);
-        readMarginsAndEnd(reader, stage);
-        reader.setStage(std::nullopt);
+            StageDesign stage;
+            stage.number = number;
+            stage.title = labelledText(reader, "title");
+            stage.author = labelledText(reader, "author");
+            readGrid(reader, stage);
+            reader.setRow(std::nullopt);
+            readMarginsAndEnd(reader, stage);
+            reader.setStage(std::nullopt);
 
-        stage.lines_before = text.substr(afterLastStage, stageStart - afterLastStage);
-        afterLastStage = reader.lineEnd();
-        stage.text_as_read = text.substr(stageStart, afterLastStage - stageStart);
-        stage.written_as_read = stageSourceText(stage);
-        course.stages.push_back(std::move(stage));
+            stage.lines_before = text.substr(afterLastStage, stageStart - afterLastStage);
+            afterLastStage = reader.lineEnd();
+            stage.text_as_read = text.substr(stageStart, afterLastStage - stageStart);
+            stage.written_as_read = stageSourceText(stage);
+            course.stages.push_back(std::move(stage));
+        } catch (const GameError& mistake) {
+            if (!problems) throw;
+            problems->push_back(mistake.what());
+            reader.setStage(std::nullopt);
+            reader.setRow(std::nullopt);
+            if (expected >= CourseDesign::kStages) break;
+            if (inStage) course.stages.push_back(newEmptyStage(expected));
+            reader.skipToNextStage();
+            afterLastStage = reader.lineEnd();
+        }
     }
     course.lines_after = text.substr(afterLastStage);
     if (course.stages.size() != CourseDesign::kStages) {
-        reader.fail("stage " + std::to_string(course.stages.size()) +
-                    " is missing (a course has stages 0..9)");
+        const std::string missing = "stage " + std::to_string(course.stages.size()) +
+                                    " is missing (a course has stages 0..9)";
+        if (!problems) reader.fail(missing);
+        try {
+            reader.fail(missing);
+        } catch (const GameError& mistake) {
+            problems->push_back(mistake.what());
+        }
+        while (course.stages.size() < CourseDesign::kStages) {
+            course.stages.push_back(newEmptyStage(static_cast<int>(course.stages.size())));
+        }
     }
     return course;
+}
+
+}  // namespace
+
+CourseDesign parseCourseSource(std::string_view text, std::string_view fileName) {
+    return parseCourseText(text, fileName, courseNumberFromFileName(fileName));
+}
+
+CourseDesign parsePlayerCourse(std::string_view text, std::string_view fileName) {
+    // Editors on other systems start a UTF-8 file with a byte-order mark.
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return parseCourseText(text, fileName, 0);
+}
+
+CourseDesign readWhatCanBeRead(std::string_view text, std::string_view fileName, int number,
+                               std::vector<std::string>& problems) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return parseCourseText(text, fileName, number, &problems);
 }
 
 namespace {

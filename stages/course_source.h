@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "stages/stage_design.h"
 
@@ -9,10 +10,23 @@
 // when the name is not course<N>.stages for one of the game's eighteen courses.
 int courseNumberFromFileName(std::string_view fileName);
 
+// Whether a file name is course<N>.stages for one of the game's eighteen courses.
+bool isShippedCourseName(std::string_view fileName);
+
 // Reads one course source: the text of the file and its name (the name gives the course number
 // and starts every message). Every mistake throws GameError with a message that names the file,
 // the line, the stage and, inside a grid, the field row.
 CourseDesign parseCourseSource(std::string_view text, std::string_view fileName);
+
+// Reads a course a player made or was given, whatever its name: course number 0, a UTF-8
+// byte-order mark passed over, CR LF or LF line ends. Throws GameError as parseCourseSource.
+CourseDesign parsePlayerCourse(std::string_view text, std::string_view fileName);
+
+// What an editor can open of a course source with mistakes: every stage that reads; a stage with
+// a mistake as a new empty stage, stages missing at the end added empty. Each mistake is listed
+// in `problems` with its file, line and stage, in the order met. Never throws.
+CourseDesign readWhatCanBeRead(std::string_view text, std::string_view fileName, int number,
+                               std::vector<std::string>& problems);
 
 // One stage as an author writes it by hand: "stage", "title:", "author:", the 20 grid rows,
 // the margin cells column by column, "end". Throws GameError when a cell holds no block code or

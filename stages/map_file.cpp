@@ -4,6 +4,7 @@
 
 #include "platform/error.h"
 #include "platform/integer.h"
+#include "platform/line_list.h"
 #include "platform/text_codec.h"
 #include "stages/plain_number.h"
 #include "stages/stage_text.h"
@@ -69,47 +70,75 @@ std::string mapFileBytes(const StageDesign& stage) {
     return bytes;
 }
 
-StageDesign parseMapFile(std::string_view bytes, std::string_view fileName) {
-    const auto fail = [&](int line, const std::string& what) {
-        throw GameError(std::string(fileName) + " line " + std::to_string(line) + ": " + what);
-    };
-    std::vector<std::string_view> lines;
-    lines.reserve(kLines);
-    while (!bytes.empty()) {
-        const size_t end = bytes.find(kLineEnd);
-        const std::string_view line = bytes.substr(0, end);
-        if (line.find_first_of("\r\n") != std::string_view::npos) {
-            fail(static_cast<int>(lines.size()), "a lone CR or LF inside the line");
+namespace {
+
+// Whether bytes are well-formed UTF-8.
+bool isUtf8(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 0;
+        if (length == 0 || i + length > bytes.size()) return false;
+        for (size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
         }
-        if (end == std::string_view::npos) {
-            fail(static_cast<int>(lines.size()), "the last line has no CR LF");
-        }
-        lines.push_back(line);
-        bytes.remove_prefix(end + kLineEnd.size());
+        i += length;
     }
-    if (lines.size() != kLines) {
-        throw GameError(std::string(fileName) + ": " + std::to_string(lines.size()) +
+    return true;
+}
+
+}  // namespace
+
+StageDesign parseMapFile(std::string_view bytes, std::string_view fileName) {
+    const auto fail = [&](int index, const std::string& what) {
+        throw GameError(std::string(fileName) + " line " + std::to_string(index + 1) + ": " + what);
+    };
+    // Lines as the game splits them: CR, LF or CR LF end a line, a NUL ends the text.
+    const LineList lines = LineList::fromBytes(bytes);
+    if (lines.count() < kLines) {
+        throw GameError(std::string(fileName) + ": " + std::to_string(lines.count()) +
                         " lines; a map file has " + std::to_string(kLines));
     }
 
     StageDesign stage;
     if (const auto name = mapNameOf(fileName)) stage.number = name->stage;
-    for (int line = 0; line < kCodeLines; ++line) {
-        const auto code = plainNumber(lines[line]);
-        if (!code || decimal(*code) != lines[line]) {
-            fail(line, "\"" + std::string(lines[line]) + "\" is not a plain block code");
+    // Codes as the game reads them ("07" is 7); the lines after them up to the title are never
+    // read, and neither is anything after the author.
+    for (int index = 0; index < kCodeLines; ++index) {
+        const std::string& line = lines.line(index);
+        try {
+            stage.block[index / StageDesign::kRows][index % StageDesign::kRows] =
+                parseInteger(line);
+        } catch (const GameError&) {
+            fail(index, "\"" + line + "\" is not a whole number");
         }
-        stage.block[line / StageDesign::kRows][line % StageDesign::kRows] = *code;
     }
-    for (int line = kCodeLines; line < kTitleLine; ++line) {
-        if (lines[line] != "0") fail(line, "the game never reads this line; it must be \"0\"");
-    }
-    for (const int line : {kTitleLine, kAuthorLine}) {
-        const std::string utf8 = sjisToUtf8(lines[line]);
-        if (sjisOf(utf8) != std::optional<std::string>(lines[line])) {
-            fail(line, "bytes that are not Shift-JIS text");
+    for (const int index : {kTitleLine, kAuthorLine}) {
+        const std::string& line = lines.line(index);
+        std::string utf8;
+        if (isUtf8(line) && sjisOf(line)) {
+            // Saved by an editor that writes UTF-8 (plain ASCII reads the same either way).
+            // Japanese in UTF-8 can happen to decode as Shift-JIS too, but never as what its
+            // author meant.
+            utf8 = line;
+        } else {
+            utf8 = sjisToUtf8(line);
+            if (sjisOf(utf8) != std::optional<std::string>(line)) {
+                fail(index, "bytes that are neither Shift-JIS nor UTF-8 text");
+            }
         }
-        (line == kTitleLine ? stage.title : stage.author) = utf8;
+        (index == kTitleLine ? stage.title : stage.author) = utf8;
     }
     return stage;
+}
+
+bool isWrittenMapFile(std::string_view bytes) {
+    try {
+        return mapFileBytes(parseMapFile(bytes, "")) == bytes;
+    } catch (const GameError&) {
+        return false;
+    }
 }

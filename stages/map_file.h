@@ -22,9 +22,13 @@ std::optional<MapName> mapNameOf(std::string_view fileName);
 // Throws GameError when the title or the author cannot stand on one Shift-JIS line.
 std::string mapFileBytes(const StageDesign& stage);
 
-// Reads a map file written as mapFileBytes writes one, so that writing the stage again gives
-// the same bytes. Throws GameError naming the file (fileName) and the line of the first
-// difference: a missing CR LF, a line count other than 10 002, a code that is not a plain
-// number, a line of 1100..9999 that is not "0", a title or author that does not decode.
-// The codes themselves are left for the checks to judge.
+// Reads a map file as the game reads one: CR, LF or CR LF line ends, codes in any decimal form
+// the game takes ("07"), lines it never reads left alone, a title or author in Shift-JIS (or in
+// UTF-8 that has a Shift-JIS form). A file written by mapFileBytes reads back to the same stage.
+// Throws GameError naming the file (fileName) and the line (from 1) the game would stop at: too
+// few lines, a code that is not a whole number, a title or author that does not decode. The
+// codes themselves are left for the checks to judge.
 StageDesign parseMapFile(std::string_view bytes, std::string_view fileName);
+
+// Whether the bytes are exactly what mapFileBytes writes for the stage they hold.
+bool isWrittenMapFile(std::string_view bytes);

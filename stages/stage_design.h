@@ -36,11 +36,25 @@ struct StageDesign {
     }
 };
 
+// The title and author a new stage starts with.
+inline constexpr const char* kNewStageTitle = "新しいステージ";
+inline constexpr const char* kNewStageAuthor = "名無し";
+
+// A stage with no blocks, named as a new stage is.
+inline StageDesign newEmptyStage(int number) {
+    StageDesign stage;
+    stage.number = number;
+    stage.title = kNewStageTitle;
+    stage.author = kNewStageAuthor;
+    return stage;
+}
+
 // A course: its signed number and its stages 0..9 in order, and the lines after the last stage.
 struct CourseDesign {
     static constexpr int kStages = 10;
 
     int number = 0;
+    std::string title;  // the course's own name from its "course:" line; empty without one
     std::vector<StageDesign> stages;
     std::string lines_after;
 };

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/error.h"
+#include "platform/file_reading.h"
 #include "stages/course_source.h"
 #include "stages/map_file.h"
 
@@ -22,7 +23,10 @@ StageFile readStageFile(const fs::path& path) {
     StageFile file;
     file.kind = stageFileKind(path);
     if (file.kind == StageFile::Kind::CourseSource) {
-        file.course = parseCourseSource(bytes, name);
+        // A source named for one of the game's courses builds that course; any other is a
+        // course a player made, played from their course folder.
+        file.course = isShippedCourseName(name) ? parseCourseSource(bytes, name)
+                                                : parsePlayerCourse(bytes, name);
     } else {
         file.course.number = mapNameOf(name) ? mapNameOf(name)->course : 0;
         file.course.stages.push_back(parseMapFile(bytes, name));
@@ -37,11 +41,9 @@ std::string stageFileBytes(const StageFile& file) {
 }
 
 std::string readFileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw GameError(path.string() + ": cannot be read (" + std::strerror(errno) + ")");
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    // The game's one reader: a folder, a pipe or a huge file in the place of a stage file is
+    // named for what it is.
+    return readFileBytes(GameFile::atPath(path));
 }
 
 void saveFileBytes(const fs::path& path, const std::string& bytes) {

@@ -183,6 +183,68 @@
         <source>Save the changes to %1?</source>
         <translation>Save the changes to %1?</translation>
     </message>
+    <message>
+        <source>Opened what could be read. These parts could not be, and stand as new empty stages:</source>
+        <translation>Opened what could be read. These parts could not be, and stand as new empty stages:</translation>
+    </message>
+    <message>
+        <source>&amp;New course</source>
+        <translation>&amp;New course</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>&amp;Play in the game</source>
+        <translation>&amp;Play in the game</translation>
+    </message>
+    <message>
+        <source>New course: saved into %1, where the game finds it</source>
+        <translation>New course: saved into %1, where the game finds it</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Courses (*.stages)</source>
+        <translation>Courses (*.stages)</translation>
+    </message>
+    <message>
+        <source>Map files (*.dat)</source>
+        <translation>Map files (*.dat)</translation>
+    </message>
+    <message>
+        <source>The game plays whole courses: save the stage into a course first.</source>
+        <translation>The game plays whole courses: save the stage into a course first.</translation>
+    </message>
+    <message>
+        <source>The game could not be started: %1</source>
+        <translation>The game could not be started: %1</translation>
+    </message>
+    <message>
+        <source>The game plays %1 under &gt;&gt;MY COURSES</source>
+        <translation>The game plays %1 under &gt;&gt;MY COURSES</translation>
+    </message>
+</context>
+<context>
+    <name>FieldWidget</name>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>Click the field or press P to play on</source>
+        <translation>Click the field or press P to play on</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>Erase all progress and high scores? This cannot be undone.</source>
+        <translation>Erase all progress and high scores? This cannot be undone.</translation>
+    </message>
 </context>
 <context>
     <name>VerifyPanel</name>
@@ -229,6 +291,18 @@
     <message>
         <source> — the course has %1★</source>
         <translation> — the course has %1★</translation>
+    </message>
+    <message>
+        <source>person</source>
+        <translation>person</translation>
+    </message>
+    <message>
+        <source>balls lost</source>
+        <translation>balls lost</translation>
+    </message>
+    <message>
+        <source>; a person clears it in %1 of %2 seeds, losing %3 balls a run</source>
+        <translation>; a person clears it in %1 of %2 seeds, losing %3 balls a run</translation>
     </message>
 </context>
 <context>
@@ -362,6 +436,13 @@
     <message>
         <source>%1.qm: the catalogue cannot be read in %2</source>
         <translation>%1.qm: the catalogue cannot be read in %2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>These courses cannot be played:</source>
+        <translation>These courses cannot be played:</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,68 @@
         <source>Save the changes to %1?</source>
         <translation>%1 への変更を保存しますか？</translation>
     </message>
+    <message>
+        <source>Opened what could be read. These parts could not be, and stand as new empty stages:</source>
+        <translation>読めるところだけ開きました。次の部分は読めなかったため、新しい空のステージになっています：</translation>
+    </message>
+    <message>
+        <source>&amp;New course</source>
+        <translation>新しいコース(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>名前を付けて保存(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Play in the game</source>
+        <translation>ゲームでプレイ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>New course: saved into %1, where the game finds it</source>
+        <translation>新しいコース：ゲームが見つける %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Courses (*.stages)</source>
+        <translation>コース (*.stages)</translation>
+    </message>
+    <message>
+        <source>Map files (*.dat)</source>
+        <translation>マップファイル (*.dat)</translation>
+    </message>
+    <message>
+        <source>The game plays whole courses: save the stage into a course first.</source>
+        <translation>ゲームはコース単位で遊びます。先にステージをコースに保存してください。</translation>
+    </message>
+    <message>
+        <source>The game could not be started: %1</source>
+        <translation>ゲームを起動できません：%1</translation>
+    </message>
+    <message>
+        <source>The game plays %1 under &gt;&gt;MY COURSES</source>
+        <translation>ゲームは %1 を &gt;&gt;MY COURSES で遊びます</translation>
+    </message>
+</context>
+<context>
+    <name>FieldWidget</name>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>Click the field or press P to play on</source>
+        <translation>フィールドをクリックするか P で再開</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>Erase all progress and high scores? This cannot be undone.</source>
+        <translation>すべての進み具合と最高得点を消しますか？元に戻せません。</translation>
+    </message>
 </context>
 <context>
     <name>VerifyPanel</name>
@@ -229,6 +291,18 @@
     <message>
         <source> — the course has %1★</source>
         <translation> ― コースのレベルは %1★</translation>
+    </message>
+    <message>
+        <source>person</source>
+        <translation>人</translation>
+    </message>
+    <message>
+        <source>balls lost</source>
+        <translation>落としたボール</translation>
+    </message>
+    <message>
+        <source>; a person clears it in %1 of %2 seeds, losing %3 balls a run</source>
+        <translation>、人は %2 シード中 %1 でクリアし、１回に %3 個のボールを落とす</translation>
     </message>
 </context>
 <context>
@@ -362,6 +436,13 @@
     <message>
         <source>%1.qm: the catalogue cannot be read in %2</source>
         <translation>%1.qm: %2 にある翻訳カタログを読めません</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>These courses cannot be played:</source>
+        <translation>次のコースは遊べません：</translation>
     </message>
 </context>
 <context>

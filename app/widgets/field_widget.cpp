@@ -3,7 +3,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <QCoreApplication>
+
 #include "app/frame_probe.h"
+#include "app/qt_look.h"
 #include "app/widgets/field_scale.h"
 #include "platform/qimage_canvas.h"
 
@@ -32,6 +35,12 @@ void FieldWidget::showChanges() {
     if (!changed.isEmpty()) repaint(changed);
 }
 
+void FieldWidget::setWaiting(bool waiting) {
+    if (waiting == waiting_) return;
+    waiting_ = waiting;
+    repaint();
+}
+
 void FieldWidget::paintEvent(QPaintEvent* event) {
     frame_probe::paint();
     QPainter painter(this);
@@ -43,4 +52,21 @@ void FieldWidget::paintEvent(QPaintEvent* event) {
         // Clipped to the changed region all the same; the scale keeps whole field pixels.
         field_scale::paint(painter, picture, ratio);
     }
+    if (waiting_) paintWaiting(painter);
+}
+
+void FieldWidget::paintWaiting(QPainter& painter) {
+    painter.fillRect(rect(), QColor(0, 0, 0, 160));
+    painter.setPen(Qt::white);
+    QRect upper = rect();
+    upper.setBottom(height() / 2);
+    painter.setFont(gameFont(32, true, true));
+    painter.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom,
+                     QCoreApplication::translate("FieldWidget", "PAUSE"));
+    QRect lower = rect();
+    lower.setTop(height() / 2 + 8);
+    painter.setFont(gameFont(14, true, false));
+    painter.drawText(
+        lower, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+        QCoreApplication::translate("FieldWidget", "Click the field or press P to play on"));
 }

@@ -5,6 +5,7 @@
 #include "app/widgets/mirror.h"
 
 class QImageCanvas;
+class QPainter;
 
 // The play field: shows the canvas as drawn so far. Its mouse events are the game's input.
 class FieldWidget : public QWidget, public Mirror {
@@ -12,6 +13,11 @@ class FieldWidget : public QWidget, public Mirror {
     FieldWidget(const Control& model, QImageCanvas& canvas, QWidget* parent);
     ~FieldWidget() override;
     void mirror() override;
+
+    // While the play waits for the player, the field is shown veiled with a word that says so;
+    // the picture beneath is the last tick's, unchanged.
+    void setWaiting(bool waiting);
+    bool waiting() const { return waiting_; }
 
     MouseRoutes routes;
 
@@ -23,8 +29,10 @@ class FieldWidget : public QWidget, public Mirror {
 
   private:
     void showChanges();
+    void paintWaiting(QPainter& painter);
 
     const Control& model_;
     QImageCanvas& canvas_;
     PlaceMirror place_;
+    bool waiting_ = false;
 };

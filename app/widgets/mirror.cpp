@@ -36,7 +36,8 @@ void routeMove(const MouseRoutes& routes, QMouseEvent* event) {
 
 void routePress(const MouseRoutes& routes, QMouseEvent* event) {
     MouseButton button;
-    if (routes.down && toMouseButton(event->button(), button)) routes.down(button);
+    if (routes.down && toMouseButton(event->button(), button))
+        routes.down(button, static_cast<int>(event->position().x()));
     event->accept();
 }
 

@@ -17,7 +17,7 @@ class Mirror {
 // it and the window all start at the window's left edge, so for them it is the field's x.
 struct MouseRoutes {
     std::function<void(int x)> move;
-    std::function<void(MouseButton)> down;
+    std::function<void(MouseButton, int x)> down;
     std::function<void(MouseButton)> up;
 };
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DINPUT=<jpeg> -DOUTPUT=<cpp> -P embed_jpeg.cmake
 # Writes resultPictureJpeg() returning the file's bytes.
 file(READ ${INPUT} hex HEX)

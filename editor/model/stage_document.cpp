@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/error.h"
 #include "stages/course_source.h"
 #include "stages/map_file.h"
 
@@ -10,10 +11,7 @@ namespace fs = std::filesystem;
 namespace {
 
 StageDesign emptyStage() {
-    StageDesign stage;
-    stage.title = kNewStageTitle;
-    stage.author = kNewStageAuthor;
-    return stage;
+    return newEmptyStage(0);
 }
 
 // How a stage reads in a source: equal stages write the same text.
@@ -44,10 +42,36 @@ StageDocument StageDocument::newMap(const fs::path& path) {
     return document;
 }
 
+StageDocument StageDocument::newCourse(const fs::path& path) {
+    StageDocument document;
+    document.path_ = path;
+    document.file_.kind = StageFile::Kind::CourseSource;
+    for (int number = 0; number < CourseDesign::kStages; ++number) {
+        StageDesign stage = emptyStage();
+        stage.number = number;
+        document.file_.course.stages.push_back(stage);
+    }
+    return document;
+}
+
 StageDocument StageDocument::open(const fs::path& path) {
     StageDocument document;
     document.path_ = path;
     document.file_ = readStageFile(path);
+    return document;
+}
+
+StageDocument StageDocument::openWhatCanBeRead(const fs::path& path,
+                                               std::vector<std::string>& problems) {
+    if (stageFileKind(path) != StageFile::Kind::CourseSource) return open(path);
+    StageDocument document;
+    document.path_ = path;
+    document.file_.kind = StageFile::Kind::CourseSource;
+    const std::string name = path.filename().string();
+    const int number = isShippedCourseName(name) ? courseNumberFromFileName(name) : 0;
+    document.file_.course = readWhatCanBeRead(readFileBytes(path), name, number, problems);
+    // What was left out is lost by a save: the document says it differs from its file.
+    if (!problems.empty()) document.saved_revision_ = -1;
     return document;
 }
 
@@ -136,5 +160,16 @@ void StageDocument::restore(int changed, const std::vector<StageDesign>& stages,
 
 void StageDocument::save() {
     saveFileBytes(path_, stageFileBytes(file_));
+    saved_revision_ = revision();
+}
+
+void StageDocument::saveAs(const fs::path& path) {
+    if (stageFileKind(path) != file_.kind) {
+        throw GameError(path.string() + (file_.kind == StageFile::Kind::CourseSource
+                                             ? ": a course is saved as NAME.stages"
+                                             : ": a map file cannot be saved as a course"));
+    }
+    saveFileBytes(path, stageFileBytes(file_));
+    path_ = path;
     saved_revision_ = revision();
 }

@@ -14,8 +14,15 @@ class StageDocument {
   public:
     // A new document of one empty stage, to be saved as a map file at `path`.
     static StageDocument newMap(const std::filesystem::path& path);
+    // A new course of ten empty stages, to be saved as a course source at `path`.
+    static StageDocument newCourse(const std::filesystem::path& path);
     // Reads the file. Throws GameError saying where it is wrong.
     static StageDocument open(const std::filesystem::path& path);
+    // Reads what can be read of a course source, listing its mistakes in `problems` (see
+    // readWhatCanBeRead); a map file reads whole or throws. Throws GameError when the file
+    // itself cannot be read. The document counts as changed when anything was left out.
+    static StageDocument openWhatCanBeRead(const std::filesystem::path& path,
+                                           std::vector<std::string>& problems);
 
     const std::filesystem::path& path() const { return path_; }
     StageFile::Kind kind() const { return file_.kind; }
@@ -51,6 +58,10 @@ class StageDocument {
     // Writes the file in its format through a temporary file. Throws GameError saying why it
     // could not; the document and the old file are then as they were.
     void save();
+    // Saves under another name, which the document then has. On failure it keeps its old name.
+    void saveAs(const std::filesystem::path& path);
+    // Whether the file on disk holds the document as it is now.
+    bool savedOnDisk() const { return !modified() && std::filesystem::exists(path_); }
 
   private:
     // One step: the stage on show before and after it, and the stages it changed: the one
@@ -80,7 +91,3 @@ class StageDocument {
     int next_id_ = 1;
     int saved_revision_ = 0;
 };
-
-// The title and author a new stage starts with.
-inline constexpr const char* kNewStageTitle = "新しいステージ";
-inline constexpr const char* kNewStageAuthor = "名無し";

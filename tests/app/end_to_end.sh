@@ -2,11 +2,11 @@
 # end_to_end.sh <game folder> <x-window-tool>
 #
 # Plays the built game in a copy of its folder under a private X server, driven by xdotool:
-#  1. a player's folder: the window's size, Enter pressing DEBUG MODE ON, course 1, START and a
-#     launch on the field, then closing the window, after which both record files hold exactly
-#     the bytes a save writes;
-#  2. a folder without dat/my.dat: the error box, then the window at its design size; the close
-#     writes a new player's progress and keeps the score record as it was;
+#  1. a player's folder: the window's size, its class (the menu entry's StartupWMClass) and icon,
+#     Enter pressing DEBUG MODE ON, course 1, START and a launch on the field, then closing the
+#     window, after which both record files hold exactly the bytes a save writes;
+#  2. a folder without dat/my.dat: the error box with the game's icon, then the window at its
+#     design size; the close writes a new player's progress and keeps the score record as it was;
 #  3. a progress file cut short after three lines beside a score record with a high score: the
 #     first start stops with an error box, the close fills in what held no value, and the second
 #     start succeeds with the high score kept;
@@ -24,12 +24,25 @@ bound=120  # seconds for any one condition
 source "$(dirname "$0")/../support/x_session.sh"
 open_session game_pid
 
+# The desktop matches the window to its menu entry by the class, and shows the icon it carries.
+desktop_entry="$(dirname "$0")/../../packaging/org.zelvonteam.ZelvonBlock.desktop"
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+window_class() { xprop -id "$1" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p'; }
+has_icon() { [[ "$(xprop -id "$1" _NET_WM_ICON)" == *"Icon ("* ]]; }
+knows_the_desktop() {
+    [ -n "$startup_class" ] || fail "the menu entry names no StartupWMClass"
+    [ "$(window_class "$1")" = "$startup_class" ] ||
+        fail "window class '$(window_class "$1")', not the entry's '$startup_class'"
+    has_icon "$1" || fail "the window carries no icon"
+}
+
 client_size() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
 has_size() { [ "$(client_size "$1")" = "$2" ]; }
 
 # The error box of a start-up that stopped: OK, then the window behind it.
 dismiss_start_up_error() {
     wait_for "error box" has_error_box
+    has_icon "$(error_box)" || fail "the error box carries no icon"
     xdotool windowfocus "$(error_box)"
     xdotool key Return
     wait_for "error box to close" no_error_box
@@ -94,6 +107,7 @@ start_game
 wait_for "main window" has_main_window
 window=$(main_window)
 has_size "$window" 546x421 || fail "client area $(client_size "$window"), not 546x421"
+knows_the_desktop "$window"
 howto_area() { "$window_tool" region "$1" 0 352 401 37; }
 howto_under_locale=$(howto_area "$window")
 

@@ -6,27 +6,31 @@
 namespace {
 
 struct Asked {
-    QStringList arguments;
-    std::optional<QString> language;
+    std::vector<std::string> arguments;
+    std::optional<std::string> language;
     bool known;
+    std::vector<std::string> rest;
 };
 
-TEST(LanguageFromArguments, ReadsLangInEitherSpellingAndRefusesOthers) {
+TEST(LanguageFromArguments, ReadsLangInEitherSpellingRefusesOthersAndLeavesTheRest) {
     const Asked cases[] = {
-        {{"zelvon-block"}, std::nullopt, true},
-        {{"zelvon-block", "--lang", "en"}, "en", true},
-        {{"zelvon-block", "--lang=ja"}, "ja", true},
-        {{"zelvon-block", "--lang", "ja", "--lang", "en"}, "en", true},  // the last one wins
-        {{"zelvon-block", "--lang", "fr"}, "fr", false},
-        {{"zelvon-block", "--lang", "EN"}, "EN", false},
-        {{"zelvon-block", "--lang"}, "", false},
-        {{"zelvon-block", "course.stages"}, std::nullopt, true},
+        {{}, std::nullopt, true, {}},
+        {{"--lang", "en"}, "en", true, {}},
+        {{"--lang=ja"}, "ja", true, {}},
+        {{"--lang", "ja", "--lang", "en"}, "en", true, {}},  // the last one wins
+        {{"--lang", "fr"}, "fr", false, {}},
+        {{"--lang", "EN"}, "EN", false, {}},
+        {{"--lang"}, "", false, {}},
+        {{"course.stages"}, std::nullopt, true, {"course.stages"}},
+        {{"a.stages", "--lang", "en", "b.stages"}, "en", true, {"a.stages", "b.stages"}},
     };
     for (const Asked& c : cases) {
         LanguageRequest request = languageFromArguments(c.arguments);
-        QString shown = c.arguments.join(' ');
-        EXPECT_EQ(request.asked, c.language) << shown.toStdString();
-        EXPECT_EQ(request.known, c.known) << shown.toStdString();
+        std::string shown;
+        for (const std::string& a : c.arguments) shown += a + " ";
+        EXPECT_EQ(request.asked, c.language) << shown;
+        EXPECT_EQ(request.known, c.known) << shown;
+        EXPECT_EQ(request.rest, c.rest) << shown;
     }
 }
 

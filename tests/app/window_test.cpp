@@ -5,6 +5,8 @@
 
 #include "app/credits.h"
 #include "app/widgets/gauge_widget.h"
+#include "engine/palette.h"
+#include "engine/tick.h"
 #include "platform/colour.h"
 #include "tests/app/window_fixture.h"
 
@@ -223,6 +225,27 @@ TEST_F(Mouse, MovesReachTheBarFromTheFieldTheLineAndTheBackground) {
         moveTo(c.at);
         EXPECT_EQ(game.state.bar_x, c.expected_bar_x) << c.what;
     }
+}
+
+// The field shows the bar where the pointer went within the move's own event, not at a tick.
+TEST_F(Mouse, AMoveOverTheFieldShowsTheBarAtOnce) {
+    form().select_box.visible = false;
+    form().start.enabled = false;
+    form().Timer1.interval = 600'000;  // no tick of its own during the test
+    form().Timer1.setEnabled(true);
+    GameState& s = game.state;
+    s.hp = 3;
+    s.bar_y = 370;
+    s.bar_w = 40;
+    s.ball_y.fill(366);
+    shell.dispatcher().run(Timer1Timer);  // the frame the bar is then drawn again on
+    const int tick = s.tick;
+
+    moveTo(QPoint(300, 380));
+    EXPECT_EQ(s.tick, tick);
+    const QImage shown = canvas.shown();
+    EXPECT_EQ(shown.pixelColor(300 - 40 + 3, 370), colourOf(palette::barFill));
+    EXPECT_EQ(shown.pixelColor(300, 362), colourOf(palette::ball[0].normal));
 }
 
 // The line under the field takes presses but not releases: a right button released there

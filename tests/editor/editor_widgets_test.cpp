@@ -56,7 +56,9 @@ struct EditorFixture {
     EditorFixture() {
         original = readFileBytes(fs::path(ZB_STAGE_SOURCES) / "course1.stages");
         folder.write("course1.stages", original);
-        window = std::make_unique<EditorWindow>(EditorWindow::documentFor(path));
+        std::vector<std::string> problems;
+        window = std::make_unique<EditorWindow>(EditorWindow::documentFor(path, problems));
+        EXPECT_TRUE(problems.empty());
         window->show();
     }
     ~EditorFixture() {
@@ -291,6 +293,16 @@ TEST(VerifyPanelTest, ProvesTheStageInTheBackgroundAndCanBeCancelled) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !verify.running(); }, 600'000));
     ASSERT_EQ(verify.runs().size(), 5u);
     for (int seed = 1; seed <= 5; ++seed) EXPECT_EQ(verify.runs()[seed - 1].seed, seed);
+    // The person plays the same seeds beside the proof, and its figures reach the table.
+    ASSERT_EQ(verify.personRuns().size(), 5u);
+    auto* table = verify.findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr);
+    for (int seed = 1; seed <= 5; ++seed) {
+        const SeedRun& person = verify.personRuns()[seed - 1];
+        EXPECT_EQ(person.seed, seed);
+        EXPECT_EQ(table->item(seed - 1, 4)->text(), QString::fromUtf8(outcomeName(person.outcome)));
+        EXPECT_EQ(table->item(seed - 1, 5)->text(), QString::number(person.balls_lost));
+    }
 
     f.window->startVerify();
     verify.cancel();

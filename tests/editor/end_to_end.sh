@@ -95,7 +95,7 @@ mkdir -p "$work/copy"
 "$stage_tool" convert "$map" "$work/copy/map1-0.dat"
 cmp "$map" "$work/copy/map1-0.dat" || fail "converting the map to itself changed its bytes"
 "$stage_tool" verify "$map" >"$work/verify.txt"
-[ "$(grep -c '^seed=[1-5] outcome=[a-z]* ticks=[0-9]* score=[0-9]*$' "$work/verify.txt")" -eq 5 ] ||
+[ "$(grep -c '^seed=[1-5] outcome=[a-z]* ticks=[0-9]* seconds=[0-9]*\.[0-9] score=[0-9]*$' "$work/verify.txt")" -eq 5 ] ||
     fail "verify did not print five seeds: $(cat "$work/verify.txt")"
 grep -q 'outcome=clear' "$work/verify.txt" || fail "no seed cleared the drawn stage"
 grep -q '^median cleared=' "$work/verify.txt" || fail "verify printed no median"

@@ -170,4 +170,35 @@ TEST(StageDocumentTest, ANewMapIsOneStageNamedByItsFile) {
     EXPECT_EQ(saved.title, kNewStageTitle);
 }
 
+// A player's course: ten new stages, saved under any name where the game reads it back, and
+// saved again under another name only in its own format.
+TEST(StageDocumentTest, ANewCourseIsSavedWhereTheGameReadsItAndSavedAsOnlyAsACourse) {
+    TempFolder folder;
+    StageDocument document = StageDocument::newCourse(folder.path() / "my-course.stages");
+    ASSERT_EQ(document.stages().size(), 10u);
+    EXPECT_FALSE(document.savedOnDisk());
+    document.select(9);
+    document.changeStage("paint", [](StageDesign& s) { s.block[4][4] = 2; });
+    document.save();
+    EXPECT_TRUE(document.savedOnDisk());
+
+    const CourseDesign read =
+        parsePlayerCourse(folder.read("my-course.stages"), "my-course.stages");
+    ASSERT_EQ(read.stages.size(), 10u);
+    EXPECT_EQ(read.stages[9].block[4][4], 2);
+    EXPECT_EQ(read.stages[0].title, kNewStageTitle);
+    // The editor opens it again, though its name is no shipped course's.
+    EXPECT_EQ(StageDocument::open(folder.path() / "my-course.stages").stages().size(), 10u);
+
+    EXPECT_THROW(document.saveAs(folder.path() / "map1-0.dat"), GameError);
+    EXPECT_EQ(document.path(), folder.path() / "my-course.stages");
+    document.changeStage("paint", [](StageDesign& s) { s.block[4][5] = 3; });
+    document.saveAs(folder.path() / "shared.stages");
+    EXPECT_EQ(document.path(), folder.path() / "shared.stages");
+    EXPECT_FALSE(document.modified());
+    EXPECT_EQ(
+        parsePlayerCourse(folder.read("shared.stages"), "shared.stages").stages[9].block[4][5], 3);
+    EXPECT_FALSE(fs::exists(folder.path() / "map1-0.dat"));
+}
+
 }  // namespace

@@ -1,21 +1,27 @@
 // Any bytes as the two record files, read as start-up reads them, changed as a player would
 // change them, saved as the close saves them and read again. The save loses nothing that was
 // read: every progress line and high score the first start-up read, the second reads with the
-// value the game held when it saved.
+// value the game held when it saved. A damaged file's bytes are kept in a copy that no later save
+// replaces, and a file the game wrote is never itself taken for damaged: a second save keeps no
+// new copy.
 //
 // Input: one byte of what the player does, two bytes (little-endian) for the length of
 // dat/my.dat, the bytes of dat/my.dat, and the rest for 成績.txt.
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "courses/course_table.h"
 #include "engine/game.h"
 #include "platform/error.h"
+#include "platform/file_reading.h"
 #include "platform/random_source.h"
 #include "records/maintenance.h"
 #include "records/progress_file.h"
 #include "records/score_record.h"
+#include "records/stored_file.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tools/stage-sim/null_devices.h"
 #include "tools/stage-sim/scratch_folder.h"
@@ -54,6 +60,17 @@ void actAs(Game& g, std::uint8_t what) {
     s.score = played * 100;
 }
 
+// The bytes of a file, or none when there is no such file.
+std::optional<std::string> bytesOf(const std::filesystem::path& path) {
+    if (!std::filesystem::exists(path)) return std::nullopt;
+    return readFileBytes(GameFile::atPath(path));
+}
+
+// Whether the folder holds a second copy of a damaged file beside the first.
+bool holdsASecondCopy(const std::filesystem::path& file) {
+    return std::filesystem::exists(file.string() + ".damaged.2");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -65,9 +82,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view progress = bytes.substr(3, progressSize);
     const std::string_view record = bytes.substr(3 + progressSize);
 
-    std::filesystem::remove_all(folder.path() / "dat");
-    writeFile(folder.path() / "dat" / "my.dat", progress);
-    writeFile(folder.path() / "成績.txt", record);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        std::filesystem::remove_all(entry.path());
+    const std::filesystem::path progressPath = folder.path() / "dat" / "my.dat";
+    const std::filesystem::path recordPath = folder.path() / "成績.txt";
+    writeFile(progressPath, progress);
+    writeFile(recordPath, record);
+    struct Kept {
+        std::filesystem::path file;
+        std::string original;
+        int used;  // the lines the game writes
+        bool damaged;
+    };
+    const Kept kept[] = {
+        {progressPath, std::string(progress), kProgressFileLines,
+         readStoredFile(GameFile::atPath(progressPath), kProgressFileLines).damaged},
+        {recordPath, std::string(record), kRecordLines,
+         readStoredFile(GameFile::atPath(recordPath), kRecordLines).damaged},
+    };
 
     Player first(folder.path());
     first.start();
@@ -104,6 +136,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!before.record_known[slot] || !after.record_known[slot]) continue;
         FUZZ_CHECK(after.hi_score_of[slot] == before.hi_score_of[slot],
                    "a high score survives the save");
+    }
+
+    // The copies of damaged files, through a second save of the files the first one wrote.
+    for (const Kept& k : kept) {
+        const std::filesystem::path copy = k.file.string() + ".damaged";
+        FUZZ_CHECK(!k.damaged || bytesOf(copy) == k.original,
+                   "a damaged file's bytes are kept before the save writes over it");
+        FUZZ_CHECK(!readStoredFile(GameFile::atPath(k.file), k.used).damaged,
+                   "a file the game wrote is not taken for damaged");
+    }
+    const auto copiesBefore = std::array{bytesOf(kept[0].file.string() + ".damaged"),
+                                         bytesOf(kept[1].file.string() + ".damaged")};
+    actAs(second.game, data[0]);
+    try {
+        saveRecords(second.game);
+    } catch (const GameError&) {
+        return 0;
+    }
+    for (std::size_t i = 0; i < std::size(kept); ++i) {
+        FUZZ_CHECK(bytesOf(kept[i].file.string() + ".damaged") == copiesBefore[i],
+                   "a later save leaves the first damaged copy as it was");
+        FUZZ_CHECK(!holdsASecondCopy(kept[i].file),
+                   "a save of the game's own file keeps no new damaged copy");
     }
     return 0;
 }

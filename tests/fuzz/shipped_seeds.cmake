@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Copies the shipped files each harness starts from into SEEDS/<harness>/.
 # Variables: GAME_DIR, SOURCE_DIR, RESULT_JPEG, SEEDS.
 function(seed harness)

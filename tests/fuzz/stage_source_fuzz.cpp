@@ -1,5 +1,7 @@
-// Any text as a course source: a mistake reported with its line, or stages whose map files the
-// game reads back with the same block codes, title and author.
+// Any text as a course source, read as the stage builder reads a shipped course and as the game
+// reads a player's own course (any name, a byte-order mark, CR LF): a mistake reported with its
+// line, or stages whose map files the game reads back with the same block codes, title and
+// author.
 #include <string>
 
 #include "platform/error.h"
@@ -36,13 +38,27 @@ void checkMap(const StageDesign& stage) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+
+template <class Parse>
+void checkCourse(Parse&& parse) {
     CourseDesign course;
     try {
-        course = parseCourseSource(asBytes(data, size), "course1.stages");
-    } catch (const GameError&) {
-        return 0;
+        course = parse();
+    } catch (const GameError& e) {
+        FUZZ_CHECK(std::string(e.what()).find(" line ") != std::string::npos,
+                   "a mistake names its line");
+        return;
     }
+    FUZZ_CHECK(course.stages.size() == CourseDesign::kStages, "a course read has ten stages");
     for (const StageDesign& stage : course.stages) checkMap(stage);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text = asBytes(data, size);
+    checkCourse([&] { return parseCourseSource(text, "course1.stages"); });
+    checkCourse([&] { return parsePlayerCourse(text, "friend.stages"); });
     return 0;
 }

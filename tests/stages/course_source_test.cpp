@@ -205,4 +205,43 @@ TEST(CourseSourceWriterTest, RefusesACellWithoutABlockCode) {
     EXPECT_THROW(stageSourceText(stage), GameError);
 }
 
+// What an editor opens of a course with mistakes: the stages that read, new empty ones for the
+// rest, and each mistake with its line.
+TEST(ReadWhatCanBeRead, KeepsTheGoodStagesAndListsEachMistake) {
+    std::vector<std::string> problems;
+    const CourseDesign whole = readWhatCanBeRead(courseText(), "mine.stages", 0, problems);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(courseSourceText(whole), courseText());
+
+    // Stage 3 with a code that is no block; the last stage cut off before its "end".
+    std::string text = courseText(stageThreeWithRow(5, ".. 77 .. .. .. .. .. .. .. ..\n"));
+    text = text.substr(0, text.rfind("end\n"));
+    const CourseDesign course = readWhatCanBeRead(text, "mine.stages", 0, problems);
+    ASSERT_EQ(course.stages.size(), 10u);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(
+        problems[0].rfind(
+            "mine.stages line " + std::to_string(kStageThreeGridLine + 5) + ", stage 3, row 5:", 0),
+        0u)
+        << problems[0];
+    EXPECT_NE(problems[1].find("stage 9: the stage has no \"end\""), std::string::npos)
+        << problems[1];
+    EXPECT_EQ(course.stages[2].block[1][2], 1);  // read
+    EXPECT_EQ(course.stages[4].block[1][2], 1);  // read after the broken stage
+    EXPECT_EQ(course.stages[3].block[1][2], 0);  // new and empty
+    EXPECT_EQ(course.stages[3].title, kNewStageTitle);
+    EXPECT_EQ(course.stages[9].block[1][2], 0);
+}
+
+TEST(ReadWhatCanBeRead, FillsACourseThatEndsTooSoon) {
+    std::vector<std::string> problems;
+    const CourseDesign course =
+        readWhatCanBeRead(stageText(0) + stageText(1), "short.stages", 0, problems);
+    ASSERT_EQ(course.stages.size(), 10u);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("stage 2 is missing"), std::string::npos) << problems[0];
+    EXPECT_EQ(course.stages[1].block[1][2], 1);
+    EXPECT_EQ(course.stages[5].number, 5);
+}
+
 }  // namespace

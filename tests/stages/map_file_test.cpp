@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -104,18 +105,68 @@ TEST_P(BadMapTest, StopsWithTheLine) {
     }
 }
 
+// Where the game itself stops: the line, counted from 1 as an editor does.
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, BadMapTest,
-    ::testing::Values(
-        BadMap{"TooShort", mapFileBytes(smallStage()).substr(0, 30000), "lines"},
-        BadMap{"NoFinalCrLf",
-               mapFileBytes(smallStage()).substr(0, mapFileBytes(smallStage()).size() - 2),
-               "line 10001"},
-        BadMap{"LoneLf", withLine(5, "0\n1"), "line 5"},
-        BadMap{"NotANumber", withLine(17, "x"), "line 17"},
-        BadMap{"LeadingZero", withLine(18, "07"), "line 18"},
-        BadMap{"IgnoredLineNotZero", withLine(4000, "3"), "line 4000"},
-        BadMap{"TitleNotShiftJis", withLine(10000, "\x81"), "line 10000"}),
+    ::testing::Values(BadMap{"TooShort", mapFileBytes(smallStage()).substr(0, 30000), "lines"},
+                      BadMap{"NotANumber", withLine(17, "x"), "line 18: \"x\""},
+                      BadMap{"Blank", withLine(17, ""), "line 18"},
+                      BadMap{"TitleNotShiftJis", withLine(10000, "\x81"), "line 10001"},
+                      BadMap{"AuthorNeitherShiftJisNorUtf8", withLine(10001, "\xFF\xFE"),
+                             "line 10002"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What the game reads without a complaint the library reads the same way: the stage as the
+// game would play it, and only a file as mapFileBytes writes it counts as written.
+struct LenientMap {
+    const char* name;
+    std::string bytes;
+    StageDesign stage;
+
+    friend void PrintTo(const LenientMap& map, std::ostream* out) { *out << map.name; }
+};
+
+std::string lfOnly(std::string bytes) {
+    std::string out;
+    for (char c : bytes) {
+        if (c != '\r') out += c;
+    }
+    return out;
+}
+
+StageDesign smallStageWith(const std::function<void(StageDesign&)>& change) {
+    StageDesign stage = smallStage();
+    change(stage);
+    return stage;
+}
+
+class LenientMapTest : public ::testing::TestWithParam<LenientMap> {};
+
+TEST_P(LenientMapTest, ReadsAsTheGameReads) {
+    const StageDesign read = parseMapFile(GetParam().bytes, "map1-0.dat");
+    EXPECT_EQ(read.block, GetParam().stage.block);
+    EXPECT_EQ(read.title, GetParam().stage.title);
+    EXPECT_EQ(read.author, GetParam().stage.author);
+    EXPECT_FALSE(isWrittenMapFile(GetParam().bytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameReadings, LenientMapTest,
+    ::testing::Values(
+        LenientMap{"LfLineEnds", lfOnly(mapFileBytes(smallStage())), smallStage()},
+        LenientMap{"NoFinalLineEnd",
+                   mapFileBytes(smallStage()).substr(0, mapFileBytes(smallStage()).size() - 2),
+                   smallStage()},
+        LenientMap{"LeadingZero", withLine(18, "07"),
+                   smallStageWith([](StageDesign& s) { s.block[0][18] = 7; })},
+        LenientMap{"IgnoredLineNotZero", withLine(4000, "3"), smallStage()},
+        LenientMap{"LinesAfterTheAuthor", mapFileBytes(smallStage()) + "extra\r\n", smallStage()},
+        LenientMap{"Utf8Title", withLine(10000, "はじめの二歩"),
+                   smallStageWith([](StageDesign& s) { s.title = "はじめの二歩"; })}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MapFileTest, WhatItWritesCountsAsWritten) {
+    EXPECT_TRUE(isWrittenMapFile(mapFileBytes(smallStage())));
+}
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/error.h"
 #include "records/progress_file.h"
@@ -333,15 +336,79 @@ INSTANTIATE_TEST_SUITE_P(
                  "dat/my.dat: line 1 holds damaged bytes, not a whole number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DamagedRecords, ACopyOfADamagedFileIsKeptBeforeItIsMended) {
+// A damaged file's bytes are kept beside it before a save mends it, in a copy that no later save
+// replaces; the file the game wrote is never itself taken for damaged, so saving it again keeps
+// no new copy. Each step writes a file (when given) and then saves.
+struct DamageStep {
+    const char* file;  // null: the save finds the files as the last save left them
+    std::string bytes;
+};
+struct CopyCase {
+    const char* name;
+    std::vector<DamageStep> steps;
+    std::vector<std::pair<std::string, std::string>> copies;  // every copy expected, with its bytes
+};
+
+const std::string kGarbage("\x7f\x01\x02\x00\xff tail", 10);
+const std::string kOtherGarbage("\x01\x01 other", 8);
+// Course 2's pair, not listed under a new player's progress, with a score the game keeps as it
+// is stored and a heading holding a control byte.
+const std::string kRecordWithADamagedHeading =
+    crlfLines({"\x81\xA1"
+               "FIRST CORSE",
+               "500", "BEST\x01HITS", "123"});
+
+class DamagedCopies : public ::testing::TestWithParam<CopyCase> {};
+
+TEST_P(DamagedCopies, AreKeptOnceAndNeverReplaced) {
     TestGame t;
-    const std::string garbage("\x7f\x01\x02\x00\xff tail", 10);
-    t.folder.write("dat/my.dat", garbage);
+    t.folder.write("dat/my.dat", progressFile({}, "0"));
     t.folder.write("成績.txt", firstCourseOnlyRecord(500));
-    saveRecords(t.game);
-    EXPECT_EQ(t.folder.read("dat/my.dat.damaged"), garbage);
+    for (const DamageStep& step : GetParam().steps) {
+        if (step.file) t.folder.write(step.file, step.bytes);
+        saveRecords(t.game);
+    }
+    std::vector<std::pair<std::string, std::string>> copies;
+    for (const auto& entry : fs::recursive_directory_iterator(t.folder.path())) {
+        const std::string name = fs::relative(entry.path(), t.folder.path()).string();
+        if (name.find(".damaged") != std::string::npos)
+            copies.emplace_back(name, t.folder.read(name));
+    }
+    std::sort(copies.begin(), copies.end());
+    EXPECT_EQ(copies, GetParam().copies);
     EXPECT_EQ(t.folder.read("dat/my.dat"), progressFile({}, "0"));
-    EXPECT_FALSE(fs::exists(t.folder.path() / "成績.txt.damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, DamagedCopies,
+    ::testing::Values(
+        CopyCase{"GarbageThenAnotherSave",
+                 {{"dat/my.dat", kGarbage}, {nullptr, {}}},
+                 {{"dat/my.dat.damaged", kGarbage}}},
+        CopyCase{"NewDamageGetsANewName",
+                 {{"dat/my.dat", kGarbage}, {"dat/my.dat", kOtherGarbage}, {nullptr, {}}},
+                 {{"dat/my.dat.damaged", kGarbage}, {"dat/my.dat.damaged.2", kOtherGarbage}}},
+        CopyCase{"TheSameDamageAgainIsKeptOnce",
+                 {{"dat/my.dat", kGarbage}, {"dat/my.dat", kGarbage}},
+                 {{"dat/my.dat.damaged", kGarbage}}},
+        CopyCase{"AControlByteInAHeadingKeptWithItsScore",
+                 {{"成績.txt", kRecordWithADamagedHeading}, {nullptr, {}}, {nullptr, {}}},
+                 {{"成績.txt.damaged", kRecordWithADamagedHeading}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DamagedRecords, AHeadingWithDamagedBytesIsNamedAfreshAndItsScoreStays) {
+    TestGame t;
+    t.folder.write("dat/my.dat", progressFile({}, "0"));
+    t.folder.write("成績.txt", kRecordWithADamagedHeading);
+    saveRecords(t.game);
+    const std::string head =
+        crlfLines({"\x81\xA1"
+                   "FIRST CORSE",
+                   "500",
+                   "\x81\xA1"
+                   "BEST HITS CORSE",
+                   "123"});
+    EXPECT_EQ(t.folder.read("成績.txt").substr(0, head.size()), head);
 }
 
 // ---- Closing ---------------------------------------------------------------------------------

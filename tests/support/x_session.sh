@@ -87,3 +87,19 @@ start_first_stage() {
     # The banner with the stage's title lies black across the field until the launch.
     wait_for "stage banner" is_black "$window" 20 305
 }
+
+# Opens >>MY COURSES, plays the first own course of the list and starts its first stage, up to
+# the banner that waits for the launch.
+own_list_shown() { [ "$(pixel "$1" 20 100)" = "98 0 196" ]; }  # the list's panel colour
+start_first_own_course() {
+    local window=$1 name
+    click_at "$window" 342 132  # >>MY COURSES
+    wait_for "list of own courses" own_list_shown "$window"
+    name=$(stage_name_area "$window")
+    click_at "$window" 92 272  # >>PLAY, the first course of the list
+    wait_for "status column of the chosen course" differs stage_name_area "$window" "$name"
+    name=$(stage_name_area "$window")
+    click_at "$window" 472 346  # START
+    wait_for "status column of the started stage" differs stage_name_area "$window" "$name"
+    wait_for "stage banner" is_black "$window" 20 305
+}

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,8 +54,38 @@ TEST(StageToolTest, CheckReportsEachFindingWithFileStageAndCell) {
     const std::string broken = f.writeFile("map1-5.dat", "1\r\n2\r\n");
     const SimRun unreadable = tool(f, {"check", broken});
     EXPECT_EQ(unreadable.exit_code, 1);
-    EXPECT_NE(unreadable.out.find("map1-5.dat: 2 lines; a map file has 10002"), std::string::npos)
-        << unreadable.out;
+    EXPECT_EQ(unreadable.outLines(),
+              (std::vector<std::string>{broken + ": 2 lines; a map file has 10002"}));
+}
+
+// Files the game reads but the library does not write, and files that are no files.
+TEST(StageToolTest, CheckNamesEachFileOnceWithItsLineFromOne) {
+    SimFixture f;
+    const std::string good = f.writeMap("map1-4.dat", {{{1, 1}, 1}});
+    std::string bytes;
+    {
+        std::ifstream in(good, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string lfOnly;
+    for (char c : bytes) {
+        if (c != '\r') lfOnly += c;
+    }
+    const std::string lfMap = f.writeFile("map1-6.dat", lfOnly);
+    std::string badCode = bytes;
+    badCode.replace(0, 1, "x");
+    const std::string notANumber = f.writeFile("map1-7.dat", badCode);
+    fs::create_directory(f.path("map1-8.dat"));
+
+    const SimRun run = tool(f, {"check", lfMap, notANumber, f.path("map1-8.dat")});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.outLines(),
+              (std::vector<std::string>{
+                  lfMap + ": LF line ends; the game reads them, but map files are written with "
+                          "CR LF; convert it to rewrite it",
+                  notANumber + " line 1: \"x\" is not a whole number",
+                  f.path("map1-8.dat") + ": this is a folder where a file should be"}))
+        << run.out;
 }
 
 TEST(StageToolTest, ConvertingAShippedMapIntoItsSourceAndBackKeepsEveryByte) {
@@ -87,17 +121,87 @@ TEST(StageToolTest, VerifyPlaysEachSeedAsStageSimDoes) {
         const SimRun sim = f.run({kShippedMap, "--autopilot-explode", "--ticks", "9600",
                                   "--ticks-per-second", "64", "--seed", std::to_string(seed)});
         const std::string summary = sim.summary();
-        const auto field = [&](const std::string& name) {
-            const size_t at = summary.find(name + "=");
+        const auto value = [&](const std::string& name) {
+            const size_t at = summary.find(name + "=") + name.size() + 1;
             return summary.substr(at, summary.find(' ', at) - at);
         };
-        EXPECT_EQ(lines[seed - 1], "seed=" + std::to_string(seed) + " " + field("outcome") + " " +
-                                       field("ticks") + " " + field("score"));
+        // Out of TIME or of ticks, the proof says timeout, as the editor does.
+        const std::string outcome = value("outcome") == "clear" || value("outcome") == "gameover"
+                                        ? value("outcome")
+                                        : "timeout";
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.1f", std::stoi(value("ticks")) / 64.0);
+        EXPECT_EQ(lines[seed - 1], "seed=" + std::to_string(seed) + " outcome=" + outcome +
+                                       " ticks=" + value("ticks") + " seconds=" + seconds +
+                                       " score=" + value("score"));
     }
     EXPECT_TRUE(lines[2].starts_with("median cleared=")) << lines[2];
 
     EXPECT_EQ(tool(f, {"verify", kShippedMap, "--seeds", "0"}).exit_code, 2);
-    EXPECT_EQ(tool(f, {"verify", kShippedSource}).exit_code, 1);
+}
+
+// A stage the autopilot cannot clear under most seeds fails the proof; a whole course is proved
+// stage by stage. The course is made from one map by convert, without a source to go into.
+TEST(StageToolTest, VerifyFailsAStageNotClearedAndProvesACourseStageByStage) {
+    SimFixture f;
+    std::map<std::pair<int, int>, int> sealed;
+    for (int c = 4; c <= 6; ++c) {
+        for (int r = 9; r <= 11; ++r) sealed[{c, r}] = 13;
+    }
+    sealed[{5, 10}] = 1;
+    const SimRun unproved = tool(f, {"verify", f.writeMap("map1-3.dat", sealed), "--seeds", "1"});
+    EXPECT_EQ(unproved.exit_code, 1) << unproved.out << unproved.err;
+    EXPECT_NE(unproved.out.find("seed=1 outcome=timeout"), std::string::npos) << unproved.out;
+
+    const std::string map = f.writeMap("map7-4.dat", {{{1, 1}, 1}});
+    const SimRun converted = tool(f, {"convert", map, f.path("mine.stages")});
+    ASSERT_EQ(converted.exit_code, 0) << converted.err;
+    const SimRun course = tool(f, {"verify", f.path("mine.stages"), "--seeds", "1"});
+    EXPECT_EQ(course.exit_code, 0) << course.out << course.err;
+    const std::vector<std::string> lines = course.outLines();
+    ASSERT_EQ(lines.size(), 10u) << course.out;
+    for (int stage = 0; stage < 10; ++stage) {
+        EXPECT_TRUE(lines[static_cast<size_t>(stage)].starts_with("stage=" + std::to_string(stage) +
+                                                                  " cleared=1/1 ticks="))
+            << lines[static_cast<size_t>(stage)];
+    }
+}
+
+TEST(StageToolTest, VerifyAsThePersonPlaysAsStageSimDoesAndCountsBallsLost) {
+    SimFixture f;
+    std::map<std::pair<int, int>, int> cells;
+    for (int c = 1; c <= 10; ++c) cells[{c, 15}] = 1;
+    const std::string map = f.writeMap("map1-0.dat", cells);
+    const std::vector<std::string> person{"--player", "human", "--reaction-ticks", "20"};
+    std::vector<std::string> args{"verify", map, "--seeds", "2"};
+    args.insert(args.end(), person.begin(), person.end());
+    const SimRun verify = tool(f, args);
+    ASSERT_EQ(verify.exit_code, 0) << verify.err;
+    const std::vector<std::string> lines = verify.outLines();
+    ASSERT_EQ(lines.size(), 3u) << verify.out;
+    for (int seed = 1; seed <= 2; ++seed) {
+        std::vector<std::string> simArgs{map, "--ticks", "9600", "--seed", std::to_string(seed)};
+        simArgs.insert(simArgs.end(), person.begin(), person.end());
+        const std::string summary = f.run(simArgs).summary();
+        const auto value = [&](const std::string& name) {
+            const size_t at = summary.find(name + "=") + name.size() + 1;
+            return summary.substr(at, summary.find(' ', at) - at);
+        };
+        const std::string outcome = value("outcome") == "clear" || value("outcome") == "gameover"
+                                        ? value("outcome")
+                                        : "timeout";
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.1f", std::stoi(value("ticks")) / 64.0);
+        EXPECT_TRUE(lines[seed - 1].starts_with(
+            "seed=" + std::to_string(seed) + " outcome=" + outcome + " ticks=" + value("ticks") +
+            " seconds=" + seconds + " score=" + value("score") + " balls_lost="))
+            << lines[seed - 1] << " against " << summary;
+    }
+    EXPECT_TRUE(lines[2].find(" mean_balls_lost=") != std::string::npos) << lines[2];
+
+    const SimRun unplayed = tool(f, {"verify", map, "--foresee", "3"});
+    EXPECT_EQ(unplayed.exit_code, 2);
+    EXPECT_NE(unplayed.err.find("go with --player human"), std::string::npos) << unplayed.err;
 }
 
 }  // namespace

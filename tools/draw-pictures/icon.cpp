@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPolygonF>
 #include <QRadialGradient>
 
 namespace artwork {
@@ -65,7 +66,31 @@ void bar(QPainter& p) {
     p.drawRoundedRect(QRectF(72, 200, 112, 24), 8, 8);
 }
 
+// A pencil from the lower right, its point on the gap the ball broke in the wall.
+void pencil(QPainter& p) {
+    p.save();
+    p.translate(128, 160);
+    p.rotate(-45);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 214, 120));
+    p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(22, -12), QPointF(22, 12)}));
+    p.setBrush(QColor(40, 40, 48));
+    p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(8, -4.4), QPointF(8, 4.4)}));
+    p.setBrush(QColor(64, 160, 240));
+    p.drawRect(QRectF(22, -12, 84, 24));
+    p.setBrush(QColor(232, 120, 150));
+    p.drawRoundedRect(QRectF(106, -12, 20, 24), 5, 5);
+    p.restore();
+}
+
 }  // namespace
+
+void paintEditorIcon(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    tile(p);
+    wall(p);
+    pencil(p);
+}
 
 void paintIcon(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);

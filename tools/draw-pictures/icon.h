@@ -11,4 +11,7 @@ constexpr int kIconUnits = 256;
 
 void paintIcon(QPainter& p);
 
+// The stage editor's icon: the same tile and wall, with a pencil laying the missing block.
+void paintEditorIcon(QPainter& p);
+
 }  // namespace artwork

@@ -23,16 +23,6 @@ int barWidthThisTick(const GameState& s) {
     return s.bar_timer != 0 && s.bar_timer + 1 > 400 ? DEFAULT_BAR_W : s.bar_w;
 }
 
-// The bar's end rules: the ball's horizontal direction after landing on a bar at barX.
-int directionAfterBar(const BallModel& ball, int barX, int barW) {
-    int dx = ball.dx;
-    int px = ball.x + dx * ball.speed;
-    if (px + 7 > barX - barW && px - 7 < barX - barW / 2 - barW / 4 && dx >= 1) dx = -dx;
-    px = ball.x + dx * ball.speed;
-    if (px - 7 < barX + barW && px + 7 > barX + barW / 2 + barW / 4 && dx <= -1) dx = -dx;
-    return dx;
-}
-
 // A bar position whose end turns the landing ball back, if the walls leave room for one.
 bool turningBar(const BallModel& ball, int barW, int barY, int& barX) {
     const int endPoint = barW / 2 + barW / 4;

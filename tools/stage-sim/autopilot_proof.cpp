@@ -27,22 +27,34 @@ ProofOptions proofOptionsFor(int course) {
 SeedRun playWithAutopilot(const std::filesystem::path& mapFile, int seed,
                           const ProofOptions& options, std::stop_token stop,
                           const std::function<void(int ticks)>& progress) {
+    Autopilot autopilot(options.may_explode);
+    return playStage(
+        mapFile, seed, options.max_ticks, [&](Game& g) { autopilot.beforeTick(g); }, stop,
+        progress);
+}
+
+SeedRun playStage(const std::filesystem::path& mapFile, int seed, int maxTicks,
+                  const std::function<void(Game&)>& player, std::stop_token stop,
+                  const std::function<void(int ticks)>& progress) {
     NullCanvas canvas;
     SeededRandom random(static_cast<std::uint32_t>(seed));
     Simulation sim(canvas, random, ProofOptions::kTicksPerSecond);
-    Autopilot autopilot(options.may_explode);
     sim.start(mapFile);
 
     SeedRun run{.seed = seed};
-    for (int t = 1; t <= options.max_ticks && !stop.stop_requested(); ++t) {
-        autopilot.beforeTick(sim.game());
+    const GameState& s = sim.game().state;
+    for (int t = 1; t <= maxTicks && !stop.stop_requested(); ++t) {
+        player(sim.game());
+        const bool wasPlaying = s.playing;
         sim.tick();
         run.ticks = t;
+        // A lost ball ends play under the banner "DIE..."; an explosion or a clear does not.
+        if (wasPlaying && !s.playing && s.banner_1 == "DIE...") ++run.balls_lost;
         if (sim.outcome() != Outcome::Running) break;
         if (progress && t % ProofOptions::kTicksPerSecond == 0) progress(t);
     }
     run.outcome = sim.outcome();
-    run.score = sim.game().state.score;
+    run.score = s.score;
     return run;
 }
 

@@ -24,6 +24,7 @@ struct SeedRun {
     Outcome outcome = Outcome::Running;
     int ticks = 0;
     int score = 0;
+    int balls_lost = 0;
 };
 
 // The autopilot's options for a stage of the given course.
@@ -35,6 +36,12 @@ ProofOptions proofOptionsFor(int course);
 SeedRun playWithAutopilot(const std::filesystem::path& mapFile, int seed,
                           const ProofOptions& options, std::stop_token stop = {},
                           const std::function<void(int ticks)>& progress = {});
+
+// Plays the map once under one seed with a player that acts before every tick, for at most
+// maxTicks ticks; stop and progress as above.
+SeedRun playStage(const std::filesystem::path& mapFile, int seed, int maxTicks,
+                  const std::function<void(Game&)>& player, std::stop_token stop = {},
+                  const std::function<void(int ticks)>& progress = {});
 
 // The medians of the cleared runs (a half-way value rounds down), nothing when none cleared.
 struct ProofMedian {

@@ -31,6 +31,15 @@ bool BallModel::touchesBar(int barX, int barW, int barY) const {
     return px + 7 > barX - barW && px - 7 < barX + barW && py + 7 > barY - 3 && py - 7 < barY + 3;
 }
 
+int directionAfterBar(const BallModel& ball, int barX, int barW) {
+    int dx = ball.dx;
+    int px = ball.x + dx * ball.speed;
+    if (px + 7 > barX - barW && px - 7 < barX - barW / 2 - barW / 4 && dx >= 1) dx = -dx;
+    px = ball.x + dx * ball.speed;
+    if (px - 7 < barX + barW && px + 7 > barX + barW / 2 + barW / 4 && dx <= -1) dx = -dx;
+    return dx;
+}
+
 int clampBar(int barX, int barW) {
     if (barX + barW > 400) barX = 400 - barW;
     if (barX - barW < 0) barX = barW;

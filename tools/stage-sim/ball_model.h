@@ -30,5 +30,8 @@ struct BallModel {
     bool touchesBar(int barX, int barW, int barY) const;
 };
 
+// The bar's end rules: the ball's horizontal direction after landing on a bar at barX.
+int directionAfterBar(const BallModel& ball, int barX, int barW);
+
 // The bar's position after the tick's clamp.
 int clampBar(int barX, int barW);

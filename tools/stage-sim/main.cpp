@@ -11,6 +11,7 @@
 #include "platform/random_source.h"
 #include "tools/stage-sim/autopilot.h"
 #include "tools/stage-sim/field_picture.h"
+#include "tools/stage-sim/human_player.h"
 #include "tools/stage-sim/input_script.h"
 #include "tools/stage-sim/null_devices.h"
 #include "tools/stage-sim/options.h"
@@ -80,6 +81,8 @@ int run(const SimOptions& options) {
 
     Simulation sim(canvas, *random, options.ticks_per_second);
     Autopilot autopilot(options.autopilot_explodes);
+    HumanPlayer person(options.human_options, options.seed);
+    const bool played = options.autopilot || options.human;
     sim.start(options.map_file);
 
     int slots = 0;
@@ -89,12 +92,13 @@ int run(const SimOptions& options) {
                 for (const auto& event : slot->second) sim.apply(event);
             }
             if (options.autopilot) autopilot.beforeTick(sim.game());
+            if (options.human) person.beforeTick(sim.game());
             sim.tick();
             slots = t;
             if (trace.wanted()) {
                 trace.write(traceLine(sim.game(), {t, sim.showResultCalls(), options.grids}));
             }
-            if (options.autopilot && sim.outcome() != Outcome::Running) break;
+            if (played && sim.outcome() != Outcome::Running) break;
         }
     } catch (const GameError&) {
         trace.flush();  // keep the lines up to the failure for whoever reads the trace

@@ -22,6 +22,7 @@ std::uint64_t parseCount(const std::string& option, const std::string& text, std
 SimOptions parseOptions(const std::vector<std::string>& args) {
     SimOptions options;
     bool have_map = false;
+    PlayerChoice player;
     constexpr auto int_max = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -31,6 +32,15 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
             return args[++i];
         };
 
+        try {
+            if (readPlayerOption(args, i, player)) {
+                // --player autopilot says what --autopilot says.
+                if (arg == "--player" && args[i] == "autopilot") options.autopilot = true;
+                continue;
+            }
+        } catch (const PlayerOptionError& e) {
+            throw UsageError(e.what());
+        }
         if (arg == "--ticks") {
             options.ticks = static_cast<int>(parseCount(arg, value(), int_max));
         } else if (arg == "--random") {
@@ -63,5 +73,15 @@ SimOptions parseOptions(const std::vector<std::string>& args) {
         }
     }
     if (!have_map) throw UsageError("no map file given");
+    try {
+        checkPlayerChoice(player);
+    } catch (const PlayerOptionError& e) {
+        throw UsageError(e.what());
+    }
+    if (player.kind == PlayerChoice::Kind::Human) {
+        if (options.autopilot) throw UsageError("--player human plays instead of the autopilot");
+        options.human = true;
+        options.human_options = player.human;
+    }
     return options;
 }

@@ -1,10 +1,15 @@
 #include "tools/stage-tool/commands.h"
 
+#include <cstdio>
+#include <optional>
+
 #include "platform/error.h"
 #include "stages/map_file.h"
 #include "stages/stage_checks.h"
 #include "stages/stage_files.h"
 #include "tools/stage-sim/autopilot_proof.h"
+#include "tools/stage-sim/player_options.h"
+#include "tools/stage-sim/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -27,6 +32,19 @@ const StageDesign& stageForMap(const CourseDesign& course, const fs::path& out) 
     throw GameError(out.string() + ": the course has no stage " + std::to_string(name->stage));
 }
 
+// A reader's message starts with the file's name; the path the author gave takes its place.
+std::string namedOnce(const std::string& path, const std::string& message) {
+    const std::string name = fs::path(path).filename().string();
+    if (message.starts_with(path)) return message;
+    if (message.starts_with(name)) return path + message.substr(name.size());
+    return path + ": " + message;
+}
+
+bool usesLfOnly(std::string_view bytes) {
+    const size_t lf = bytes.find('\n');
+    return lf != std::string_view::npos && (lf == 0 || bytes[lf - 1] != '\r');
+}
+
 }  // namespace
 
 int checkFiles(const std::vector<std::string>& files, std::ostream& out) {
@@ -36,10 +54,20 @@ int checkFiles(const std::vector<std::string>& files, std::ostream& out) {
         try {
             file = readStageFile(path);
         } catch (const GameError& error) {
-            // The reader's messages start with the file's name already.
-            out << path << ": " << error.what() << "\n";
+            out << namedOnce(path, error.what()) << "\n";
             status = 1;
             continue;
+        }
+        if (file.kind == StageFile::Kind::MapFile) {
+            const std::string bytes = readFileBytes(fs::path(path));
+            if (!isWrittenMapFile(bytes)) {
+                out << path << ": "
+                    << (usesLfOnly(bytes) ? "LF line ends; the game reads them, but map files "
+                                            "are written with CR LF"
+                                          : "not as map files are written (the game reads it)")
+                    << "; convert it to rewrite it\n";
+                status = 1;
+            }
         }
         if (file.kind == StageFile::Kind::CourseSource) {
             for (const Finding& finding : checkCourseShape(file.course)) {
@@ -82,13 +110,24 @@ void convertFile(const fs::path& in, const fs::path& out) {
     }
     // A map into a course source: the stage takes the place of its number, and keeps how the
     // source had it so that an unchanged stage is written as it stood.
+    const StageDesign& map = source.course.stages.front();
     if (!fs::exists(out)) {
-        throw GameError(out.string() +
-                        ": a course source holds all ten stages; convert the map into an "
-                        "existing source");
+        // A new course around the one stage: in the place its map's name gives (the first
+        // without one), the other nine new and empty.
+        StageFile course;
+        course.kind = StageFile::Kind::CourseSource;
+        for (int number = 0; number < CourseDesign::kStages; ++number) {
+            course.course.stages.push_back(newEmptyStage(number));
+        }
+        const int place = map.number >= 0 && map.number < CourseDesign::kStages ? map.number : 0;
+        StageDesign& stage = course.course.stages[static_cast<size_t>(place)];
+        stage.title = map.title;
+        stage.author = map.author;
+        stage.block = map.block;
+        saveFileBytes(out, stageFileBytes(course));
+        return;
     }
     StageFile course = readStageFile(out);
-    const StageDesign& map = source.course.stages.front();
     for (StageDesign& stage : course.course.stages) {
         if (stage.number != map.number) continue;
         stage.title = map.title;
@@ -100,23 +139,94 @@ void convertFile(const fs::path& in, const fs::path& out) {
     throw GameError(out.string() + ": the course has no stage " + std::to_string(map.number));
 }
 
-void verifyMap(const fs::path& map, int seeds, std::ostream& out) {
-    if (stageFileKind(map) != StageFile::Kind::MapFile) {
-        throw GameError(map.string() + ": verify plays a map file; convert the stage first");
-    }
-    // Read through the library first, so a broken map is reported as the checks report it.
-    const StageFile file = readStageFile(map);
-    ProofOptions options = proofOptionsFor(file.course.number);
-    options.seeds = seeds;
+namespace {
+
+// How a proof run ended, in the words the editor's proof uses: a run that ran out of TIME or of
+// the ticks it was given is a timeout.
+const char* proofOutcome(Outcome outcome) {
+    return outcome == Outcome::Clear      ? "clear"
+           : outcome == Outcome::GameOver ? "gameover"
+                                          : "timeout";
+}
+
+// Seconds of play, one decimal, as the editor shows them.
+std::string seconds(int ticks) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f",
+                  ticks / static_cast<double>(ProofOptions::kTicksPerSecond));
+    return text;
+}
+
+std::string optionalSeconds(const std::optional<int>& ticks) {
+    return ticks ? seconds(*ticks) : "-";
+}
+
+// A stage is proved when the player clears it under most of the seeds.
+bool proved(const ProofMedian& median) {
+    return 2 * median.cleared > median.runs;
+}
+
+// Every seed played by the chosen player; one line a seed when asked for. The person's lines
+// also count the balls lost.
+std::vector<SeedRun> playSeeds(const fs::path& map, const ProofOptions& options,
+                               const PlayerChoice& player, std::ostream* seedLines) {
+    const bool human = player.kind == PlayerChoice::Kind::Human;
     std::vector<SeedRun> runs;
     for (int seed = 1; seed <= options.seeds; ++seed) {
-        const SeedRun run = playWithAutopilot(map, seed, options);
-        out << "seed=" << run.seed << " outcome=" << outcomeName(run.outcome)
-            << " ticks=" << run.ticks << " score=" << run.score << std::endl;
+        const SeedRun run = human ? playAsHuman(map, seed, player.human, options.max_ticks)
+                                  : playWithAutopilot(map, seed, options);
+        if (seedLines) {
+            *seedLines << "seed=" << run.seed << " outcome=" << proofOutcome(run.outcome)
+                       << " ticks=" << run.ticks << " seconds=" << seconds(run.ticks)
+                       << " score=" << run.score;
+            if (human) *seedLines << " balls_lost=" << run.balls_lost;
+            *seedLines << std::endl;
+        }
         runs.push_back(run);
     }
+    return runs;
+}
+
+// The medians of a stage's runs, and for the person the mean of the balls lost.
+void writeMedians(const std::vector<SeedRun>& runs, const PlayerChoice& player, std::ostream& out) {
     const ProofMedian median = medianOf(runs);
-    out << "median cleared=" << median.cleared << "/" << median.runs
-        << " ticks=" << optionalNumber(median.ticks) << " score=" << optionalNumber(median.score)
-        << std::endl;
+    out << "cleared=" << median.cleared << "/" << median.runs
+        << " ticks=" << optionalNumber(median.ticks) << " seconds=" << optionalSeconds(median.ticks)
+        << " score=" << optionalNumber(median.score);
+    if (player.kind == PlayerChoice::Kind::Human) {
+        int ballsLost = 0;
+        for (const SeedRun& run : runs) ballsLost += run.balls_lost;
+        char mean[32];
+        std::snprintf(mean, sizeof mean, "%.1f",
+                      static_cast<double>(ballsLost) / static_cast<double>(runs.size()));
+        out << " mean_balls_lost=" << mean;
+    }
+    out << std::endl;
+}
+
+}  // namespace
+
+int verifyStages(const fs::path& file, int seeds, const PlayerChoice& player, std::ostream& out) {
+    // Read through the library first, so a broken file is reported as the checks report it.
+    const StageFile stages = readStageFile(file);
+    ProofOptions options = proofOptionsFor(stages.course.number);
+    options.seeds = seeds;
+    if (stages.kind == StageFile::Kind::MapFile) {
+        const std::vector<SeedRun> runs = playSeeds(file, options, player, &out);
+        out << "median ";
+        writeMedians(runs, player, out);
+        return proved(medianOf(runs)) ? 0 : 1;
+    }
+    // A course: every stage, one line each.
+    const ScratchFolder scratch;
+    int status = 0;
+    for (const StageDesign& stage : stages.course.stages) {
+        const fs::path map = scratch.path() / mapFileName(stages.course.number, stage.number);
+        saveFileBytes(map, mapFileBytes(stage));
+        const std::vector<SeedRun> runs = playSeeds(map, options, player, nullptr);
+        out << "stage=" << stage.number << " ";
+        writeMedians(runs, player, out);
+        if (!proved(medianOf(runs))) status = 1;
+    }
+    return status;
 }

@@ -12,9 +12,16 @@ int checkFiles(const std::vector<std::string>& files, std::ostream& out);
 
 // Reads IN (a course source or a map file) and writes OUT in the format its name asks for.
 // A map OUT named map<course>-<stage>.dat takes that stage of a source; an OUT that is a folder
-// takes every stage as its map file. A source OUT must exist: the map's stage replaces the stage
-// of its number, keeping the comments around it. Throws GameError saying why it cannot.
+// takes every stage as its map file. A map into an existing source replaces the stage of its
+// number, keeping the comments around it; into a new source it makes a course of that stage and
+// nine new empty ones. Throws GameError saying why it cannot.
 void convertFile(const std::filesystem::path& in, const std::filesystem::path& out);
 
-// Plays the map with the autopilot under seeds 1..seeds: one line a seed, then the medians.
-void verifyMap(const std::filesystem::path& map, int seeds, std::ostream& out);
+struct PlayerChoice;
+
+// Plays under seeds 1..seeds with the chosen player (the autopilot unless told). A map file: one
+// line a seed, then the medians; a course source: one line of medians a stage. The person's lines
+// also count the balls lost, and its medians their mean. Returns the exit status: 1 when a stage
+// is not cleared under most of the seeds, else 0. Throws GameError when the file cannot be read.
+int verifyStages(const std::filesystem::path& file, int seeds, const PlayerChoice& player,
+                 std::ostream& out);

@@ -1,24 +1,47 @@
-// stage-tool: what the stage editor does to a file, from the command line.
+// zelvon-stage-tool: what the stage editor does to a file, from the command line.
 //
 //   stage-tool check FILE...           the stage checks; one line a finding, exit 1 when any
 //   stage-tool convert IN OUT          a course source or a map file into either format
-//   stage-tool verify MAP [--seeds N]  the autopilot's proof under seeds 1..N (default 5)
+//   stage-tool verify FILE [--seeds N] the autopilot's proof under seeds 1..N (default 5)
+//              [--player human ...]    or the modelled person's runs (options as stage-sim's)
 //   stage-tool legend                  the block code table as the stage README's legend
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/program_info.h"
 #include "stages/block_codes.h"
+#include "tools/stage-sim/player_options.h"
 #include "tools/stage-tool/commands.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: stage-tool check FILE...\n"
-    "       stage-tool convert IN OUT\n"
-    "       stage-tool verify MAP [--seeds N]\n"
-    "       stage-tool legend\n";
+    "usage: zelvon-stage-tool check FILE...\n"
+    "       zelvon-stage-tool convert IN OUT\n"
+    "       zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]\n"
+    "                [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]\n"
+    "       zelvon-stage-tool legend\n"
+    "       zelvon-stage-tool --help | --version\n";
+
+constexpr const char* kHelp =
+    "Usage: zelvon-stage-tool COMMAND ...\n"
+    "What the stage editor of zelvon-block does to a file, from the command line.\n"
+    "\n"
+    "  check FILE...           the stage checks on course sources (FILE.stages) and map files;\n"
+    "                          one line a finding, exit status 1 when there is any\n"
+    "  convert IN OUT          a course source or a map file into the format OUT's name asks\n"
+    "                          for (a folder OUT takes every stage as its map file)\n"
+    "  verify FILE [--seeds N] the autopilot's proof under seeds 1..N (default 5): a map file\n"
+    "                          one line a seed, a course source one line a stage; exit\n"
+    "                          status 1 when a stage is not cleared under most seeds\n"
+    "    [--player human]      the modelled person instead of the autopilot, with\n"
+    "    [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]\n"
+    "                          (see zelvon-stage-tool(1) and stage-sim --help)\n"
+    "  legend                  the table of block codes\n"
+    "  --help                  show this and exit\n"
+    "  --version               show the version and the licence and exit\n";
 
 int usage() {
     std::cerr << kUsage;
@@ -29,6 +52,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (auto status = answerInfoOption(args, "zelvon-stage-tool", kHelp, std::cout)) return *status;
     if (args.empty()) return usage();
     const std::string& command = args[0];
     try {
@@ -39,22 +63,32 @@ int main(int argc, char** argv) {
             convertFile(args[1], args[2]);
             return 0;
         }
-        if (command == "verify" &&
-            (args.size() == 2 || (args.size() == 4 && args[2] == "--seeds"))) {
+        if (command == "verify" && args.size() >= 2) {
             int seeds = 5;
-            if (args.size() == 4) {
-                try {
-                    seeds = std::stoi(args[3]);
-                } catch (const std::exception&) {
-                    seeds = 0;
+            PlayerChoice player;
+            try {
+                for (std::size_t i = 2; i < args.size(); ++i) {
+                    if (args[i] == "--seeds" && i + 1 < args.size()) {
+                        try {
+                            seeds = std::stoi(args[++i]);
+                        } catch (const std::exception&) {
+                            seeds = 0;
+                        }
+                        if (seeds < 1) {
+                            std::cerr
+                                << "zelvon-stage-tool: --seeds takes a whole number of 1 or more\n";
+                            return 2;
+                        }
+                    } else if (!readPlayerOption(args, i, player)) {
+                        return usage();
+                    }
                 }
-                if (seeds < 1) {
-                    std::cerr << "stage-tool: --seeds takes a whole number of 1 or more\n";
-                    return 2;
-                }
+                checkPlayerChoice(player);
+            } catch (const PlayerOptionError& error) {
+                std::cerr << "zelvon-stage-tool: " << error.what() << "\n";
+                return 2;
             }
-            verifyMap(args[1], seeds, std::cout);
-            return 0;
+            return verifyStages(args[1], seeds, player, std::cout);
         }
         if (command == "legend" && args.size() == 1) {
             std::cout << blockCodeLegend();
@@ -62,7 +96,7 @@ int main(int argc, char** argv) {
         }
     } catch (const std::exception& error) {
         std::cout.flush();
-        std::cerr << "stage-tool: " << error.what() << "\n";
+        std::cerr << "zelvon-stage-tool: " << error.what() << "\n";
         return 1;
     }
     return usage();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+// Where the editor meets the game a player runs: the game's program and the course folder the
+// game offers courses from.
+
+// The game's program: beside the editor (an install), in the build's game folder beside the
+// editor's folder, or else the name the system finds on the search path.
+std::filesystem::path gameProgram();
+
+// The player's course folder of that game, made when missing: courses/ in the game folder for a
+// game run from its folder, else $XDG_DATA_HOME/zelvon-block/courses.
+std::filesystem::path courseFolder();
+
+// A name in `folder` for a new course that no file has yet: my-course.stages, my-course-2.stages…
+std::filesystem::path newCoursePath(const std::filesystem::path& folder);

@@ -1,0 +1,152 @@
+#include "tools/stage-sim/human_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "engine/game.h"
+#include "engine/input.h"
+
+namespace {
+
+constexpr int kLookAhead = 400;  // ticks of one flight the person follows at most
+constexpr int kLaunchLeft = 8;
+constexpr int kLaunchRight = 392;
+constexpr int kStealth = 29;     // drawn black on the black field
+constexpr int kCatchSlack = 16;  // pixels a foreseen flight may be off at a bounce already played
+
+// What the person sees of a cell: the drawn blocks of the play field.
+int seenCode(const Grid& block, int c, int r) {
+    const int code = block[c][r];
+    return isPlayCell(c, r) && code != kStealth ? code : 0;
+}
+
+// A hit as the person imagines it: one off a block of several hits, a hardening block turned to
+// stone, any other breakable block gone.
+void imagineHit(Grid& block, int c, int r) {
+    int& code = block[c][r];
+    if (code == 13) return;
+    code = code >= 2 && code <= 9 ? code - 1 : code == 26 ? 13 : 0;
+}
+
+}  // namespace
+
+HumanPlayer::HumanPlayer(const HumanOptions& options, std::uint32_t seed)
+    : options_(options),
+      random_(seed ^ 0x9e3779b9u),
+      sights_(static_cast<size_t>(std::max(0, options.reaction_ticks)) + 1) {}
+
+std::optional<int> HumanPlayer::expectedLanding(const Grid& block, BallModel ball,
+                                                const std::vector<int>& barSince, int barW,
+                                                int barY, int bouncesForeseen) {
+    static const Grid open{};
+    Grid imagined = block;
+    int bounces = 0;
+    for (int t = 1; t <= kLookAhead; ++t) {
+        const Grid& now = bounces < bouncesForeseen ? imagined : open;
+        bool bounced = false;
+        ball.step(now, t & 1, [&](int c, int r) {
+            bounced = true;
+            imagineHit(imagined, c, r);
+        });
+        bounces += bounced;
+        if (ball.dy <= 0 || ball.aheadY() + 7 <= barY - 3) continue;
+        if (t > static_cast<int>(barSince.size())) return ball.aheadX();
+        // Already played: the hand knows where the bar was. Near enough, the person takes the
+        // ball as caught (a ball really missed is lost whatever the hand does next), and knows
+        // that a bar's end sends it back the way it came.
+        const int bar = barSince[static_cast<size_t>(t - 1)];
+        if (std::abs(ball.aheadX() - bar) > barW + 7 + kCatchSlack) return std::nullopt;
+        ball.dx = directionAfterBar(ball, bar, barW);
+        ball.dy = -1;
+    }
+    return std::nullopt;
+}
+
+void HumanPlayer::beforeTick(Game& g) {
+    see(g);
+    if (seen_ <= options_.reaction_ticks) return;  // nothing seen yet
+    // What the eye reports now happened reaction_ticks ago.
+    const int seenNow = seen_ - 1 - options_.reaction_ticks;
+    const Sight& sight = view(seenNow);
+    if (sight.playing) {
+        launch_x_ = -1;
+        follow(g, sight.ball, seenNow);
+        return;
+    }
+    descending_ = false;
+    const bool resting = !g.form.start.enabled && !g.form.next_b.enabled && !g.state.playing;
+    // Click only on a ball that really rests: a click in play would explode it.
+    if (resting) {
+        launch(g);
+    } else if (launched_at_ > seenNow) {
+        // Launched since: the person knows how the ball left the bar.
+        follow(g, launched_, launched_at_);
+    }
+}
+
+void HumanPlayer::see(const Game& g) {
+    const GameState& s = g.state;
+    Sight& sight = sights_[static_cast<size_t>(seen_) % sights_.size()];
+    ++seen_;
+    sight.ball = BallModel{s.ball_x[0], s.ball_y[0], s.ball_dx[0], s.ball_dy[0], s.speed};
+    sight.playing = s.playing;
+    sight.bar_x = s.bar_x;
+    for (int c = 0; c < GRID_COLUMNS; ++c) {
+        for (int r = 0; r < GRID_ROWS; ++r) sight.block[c][r] = seenCode(s.block, c, r);
+    }
+}
+
+void HumanPlayer::launch(Game& g) {
+    if (launch_x_ < 0) {
+        launch_x_ = std::uniform_int_distribution<int>(kLaunchLeft, kLaunchRight)(random_);
+    }
+    moveHandToward(g, launch_x_);
+    if (hand_x_ != launch_x_) return;
+    cgMouseDown(g, MouseButton::Left);
+    cgMouseUp(g, MouseButton::Left);
+    const GameState& s = g.state;
+    launched_at_ = seen_ - 1;
+    launched_ = BallModel{s.ball_x[0], s.ball_y[0], s.ball_dx[0], s.ball_dy[0], s.speed};
+    launch_x_ = -1;
+}
+
+void HumanPlayer::follow(Game& g, const BallModel& ball, int number) {
+    const bool down = ball.dy > 0;
+    if (down && !descending_) aim_offset_ = static_cast<int>(std::lround(drawAimError()));
+    descending_ = down;
+    // The bar in every view since: the hand knows where it was.
+    std::vector<int> barSince;
+    for (int later = number + 1; later < seen_; ++later) barSince.push_back(view(later).bar_x);
+    const auto landing =
+        expectedLanding(view(seen_ - 1 - options_.reaction_ticks).block, ball, barSince,
+                        g.state.bar_w, g.state.bar_y, options_.bounces_foreseen);
+    // A flight the person cannot follow to its end: keep under the ball.
+    const int target = landing ? *landing + aim_offset_ : ball.x;
+    moveHandToward(g, target);
+}
+
+void HumanPlayer::moveHandToward(Game& g, int x) {
+    x = std::clamp(x, 0, 400);
+    const int step = std::clamp(x - hand_x_, -options_.hand_speed, options_.hand_speed);
+    hand_x_ += step;
+    cgMouseMove(g, hand_x_);
+}
+
+double HumanPlayer::drawAimError() {
+    // Box-Muller on the person's own generator: the same seed gives the same person everywhere.
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double u1 = 1.0 - unit(random_);
+    const double u2 = unit(random_);
+    return options_.aim_error * std::sqrt(-2.0 * std::log(u1)) *
+           std::cos(2.0 * std::numbers::pi * u2);
+}
+
+SeedRun playAsHuman(const std::filesystem::path& mapFile, int seed, const HumanOptions& options,
+                    int maxTicks, std::stop_token stop,
+                    const std::function<void(int ticks)>& progress) {
+    HumanPlayer person(options, static_cast<std::uint32_t>(seed));
+    return playStage(
+        mapFile, seed, maxTicks, [&](Game& g) { person.beforeTick(g); }, stop, progress);
+}

@@ -1,0 +1,68 @@
+#include "tools/stage-sim/player_options.h"
+
+#include <charconv>
+
+namespace {
+
+// A whole number from low to high, and nothing else.
+int wholeNumber(const std::string& option, const std::string& text, int low, int high) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || value < low || value > high) {
+        throw PlayerOptionError(option + " wants a whole number from " + std::to_string(low) +
+                                " to " + std::to_string(high) + ", not '" + text + "'");
+    }
+    return value;
+}
+
+// A plain decimal number from 0 to high ("14", "7.5").
+double pixels(const std::string& option, const std::string& text, double high) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || !(value >= 0 && value <= high)) {
+        throw PlayerOptionError(option + " wants a number of pixels from 0 to " +
+                                std::to_string(static_cast<int>(high)) + ", not '" + text + "'");
+    }
+    return value;
+}
+
+}  // namespace
+
+bool readPlayerOption(const std::vector<std::string>& args, std::size_t& i, PlayerChoice& choice) {
+    const std::string& option = args[i];
+    const bool known = option == "--player" || option == "--reaction-ticks" ||
+                       option == "--aim-error" || option == "--hand-speed" || option == "--foresee";
+    if (!known) return false;
+    if (i + 1 >= args.size()) throw PlayerOptionError(option + " needs a value");
+    const std::string& value = args[++i];
+    HumanOptions& human = choice.human;
+    choice.human_options_given = choice.human_options_given || option != "--player";
+    if (option == "--player") {
+        if (value == "autopilot") {
+            choice.kind = PlayerChoice::Kind::Autopilot;
+        } else if (value == "human") {
+            choice.kind = PlayerChoice::Kind::Human;
+        } else {
+            throw PlayerOptionError("--player is autopilot or human, not '" + value + "'");
+        }
+    } else if (option == "--reaction-ticks") {
+        human.reaction_ticks = wholeNumber(option, value, 0, 640);
+    } else if (option == "--aim-error") {
+        human.aim_error = pixels(option, value, 400);
+    } else if (option == "--hand-speed") {
+        human.hand_speed = wholeNumber(option, value, 1, 400);
+    } else {
+        human.bounces_foreseen = wholeNumber(option, value, 0, 100);
+    }
+    return true;
+}
+
+void checkPlayerChoice(const PlayerChoice& choice) {
+    if (choice.human_options_given && choice.kind != PlayerChoice::Kind::Human) {
+        throw PlayerOptionError(
+            "the person's options (--reaction-ticks, --aim-error, "
+            "--hand-speed, --foresee) go with --player human");
+    }
+}
