@@ -176,9 +176,10 @@ TEST(StageToolTest, VerifyAsThePersonPlaysAsStageSimDoesAndCountsBallsLost) {
     std::vector<std::string> args{"verify", map, "--seeds", "2"};
     args.insert(args.end(), person.begin(), person.end());
     const SimRun verify = tool(f, args);
-    ASSERT_EQ(verify.exit_code, 0) << verify.err;
+    ASSERT_NE(verify.exit_code, 2) << verify.err;
     const std::vector<std::string> lines = verify.outLines();
     ASSERT_EQ(lines.size(), 3u) << verify.out;
+    int cleared = 0;
     for (int seed = 1; seed <= 2; ++seed) {
         std::vector<std::string> simArgs{map, "--ticks", "9600", "--seed", std::to_string(seed)};
         simArgs.insert(simArgs.end(), person.begin(), person.end());
@@ -190,6 +191,7 @@ TEST(StageToolTest, VerifyAsThePersonPlaysAsStageSimDoesAndCountsBallsLost) {
         const std::string outcome = value("outcome") == "clear" || value("outcome") == "gameover"
                                         ? value("outcome")
                                         : "timeout";
+        if (outcome == "clear") ++cleared;
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.1f", std::stoi(value("ticks")) / 64.0);
         EXPECT_TRUE(lines[seed - 1].starts_with(
@@ -198,6 +200,8 @@ TEST(StageToolTest, VerifyAsThePersonPlaysAsStageSimDoesAndCountsBallsLost) {
             << lines[seed - 1] << " against " << summary;
     }
     EXPECT_TRUE(lines[2].find(" mean_balls_lost=") != std::string::npos) << lines[2];
+    // The person's verify fails as the autopilot's does: not cleared under most seeds.
+    EXPECT_EQ(verify.exit_code, 2 * cleared > 2 ? 0 : 1) << verify.out;
 
     const SimRun unplayed = tool(f, {"verify", map, "--foresee", "3"});
     EXPECT_EQ(unplayed.exit_code, 2);
