@@ -4,8 +4,10 @@
 
 #include "app/credits.h"
 #include "app/result_picture.h"
+#include "app/rule_hints.h"
 #include "engine/form.h"
 #include "platform/picture.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -109,9 +111,9 @@ void layOutStatusColumn(Form& f) {
 }
 
 void layOutMaintenanceRow(Form& f) {
-    button(f.Button4, 4, 432, 77, 25, "初期化");
-    button(f.Button7, 80, 432, 77, 25, "クリア");
-    button(f.Button6, 156, 432, 77, 25, "隠しコース");
+    button(f.Button4, 4, 432, 77, 25, translate("window", "初期化"));
+    button(f.Button7, 80, 432, 77, 25, translate("window", "クリア"));
+    button(f.Button6, 156, 432, 77, 25, translate("window", "隠しコース"));
     button(f.Button9, 232, 432, 77, 25, "ALL CLEAR");
     button(f.Button1, 308, 432, 133, 25, "WHO ARE YOU ??");
     button(f.Button8, 444, 432, 101, 25, "DEBUG MODE ON");
@@ -150,14 +152,18 @@ void layOutSelection(Form& f) {
     clearLabel(f.select_l, 116, 150, 181, 12, font(12, 16711859, Style::Bold),
                "*** SELECT CORSE ***");
     f.select_l.align = Align::Centre;
-    clearLabel(f.c_l, 40, 292, 325, 41, font(12, colours::aqua, Style::Regular), "◇コース説明");
+    clearLabel(f.c_l, 40, 292, 325, 41, font(12, colours::aqua, Style::Regular),
+               translate("window", "◇コース説明"));
     f.c_l.word_wrap = true;
     clearLabel(f.lv_l, 8, 336, 389, 13, font(15, colours::aqua, Style::Regular), "");
     f.lv_l.align = Align::Centre;
-    label(f.howto_l, 0, 352, 401, 37, 16717719, font(12, 16745672, Style::Bold),
-          "左クリック　>>　ボールを爆破させる（ボールを１個失う）　　　右クリック　>>　ボールの"
-          "軌道を左右逆に変化させる（TIME－５）時間内に全ブロックを破壊せよ、Comboを操り高得点を"
-          "目指すのだ。");
+    label(
+        f.howto_l, 0, 352, 401, 37, 16717719, font(12, 16745672, Style::Bold),
+        translate(
+            "window",
+            "左クリック　>>　ボールを爆破させる（ボールを１個失う）　　　右クリック　>>　ボールの"
+            "軌道を左右逆に変化させる（TIME－５）時間内に全ブロックを破壊せよ、Comboを操り高得点を"
+            "目指すのだ。"));
     f.howto_l.word_wrap = true;
     label(f.credit_l, 0, 388, 401, 13, 16717783, font(12, 16749548, Style::Bold),
           credits::kSelectionLine);
@@ -266,7 +272,9 @@ void layOutSidePanels(Form& f) {
     place(f.Memo1, 16, 36, 369, 217);
     f.Memo1.colour = 16744576;
     f.Memo1.font = font(13, 16449331, Style::BoldItalic);
-    f.Memo1.lines.assign(credits::aboutLines().begin(), credits::aboutLines().end());
+    f.Memo1.lines.clear();
+    for (std::string_view line : credits::aboutLines())
+        f.Memo1.lines.push_back(translate("credits", line));
     button(f.Button2, 236, 260, 161, 25, ">>BACK");
 
     panel(f.m_box, 620, 68, 401, 289, 8388863, false);
@@ -315,4 +323,5 @@ void layOutForm(Form& f) {
     layOutSelection(f);
     layOutResult(f);
     layOutSidePanels(f);
+    giveRuleHints(f);
 }

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "app/early_loading.h"
 #include "app/error_box.h"
 #include "app/game_shell.h"
+#include "app/language.h"
 #include "app/startup.h"
 #include "courses/own_course_files.h"
 #include "courses/result.h"
@@ -27,8 +29,18 @@ namespace {
 // The game's files for this program. An installed game gives a player who never played it a new
 // player's records in their home before start-up reads them; a game folder has its own from the
 // build, and a missing one there is reported as always.
-GameFiles playerFiles() {
+// The catalogue sits with the content; from here on every text is in the player's language. A
+// missing catalogue leaves the game's own texts, and the terminal is told.
+void speakTheLanguage(const LanguageRequest& request, const GameFiles& files) {
+    QString language = request.asked ? QString::fromStdString(*request.asked)
+                                     : languageForLocale(QLocale::system().uiLanguages());
+    std::string problem = installLanguage(language, catalogueFolder(files.contentFolder()));
+    if (!problem.empty()) std::cerr << "zelvon-block: " << problem << "\n";
+}
+
+GameFiles playerFiles(const LanguageRequest& language) {
     GameFiles files = locateGameFiles(programFolder(), PlayerHome::fromEnvironment());
+    speakTheLanguage(language, files);
     bool recordsApart = files.recordsFolder() != files.contentFolder();
     if (recordsApart && holdsNoRecords(files)) writeNewPlayerRecords(files);
     return files;
@@ -68,8 +80,9 @@ constexpr const char* kHelp =
     "the courses in the player's course folder ($XDG_DATA_HOME/zelvon-block/courses, or the\n"
     "game folder's courses/ for a game run from its folder). Make one with zelvon-editor.\n"
     "\n"
-    "  --help     show this and exit\n"
-    "  --version  show the version and the licence and exit\n";
+    "  --lang ja|en  speak Japanese or English, whatever the locale says\n"
+    "  --help        show this and exit\n"
+    "  --version     show the version and the licence and exit\n";
 
 // The files named on the command line, read as the player's own courses.
 std::vector<std::filesystem::path> givenCourses(const std::vector<std::string>& args) {
@@ -87,8 +100,15 @@ std::string unreadableCourses(const std::vector<std::string>& problems) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (auto status = answerInfoOption(args, "zelvon-block", kHelp, std::cout)) return *status;
+    const std::vector<std::string> given(argv + 1, argv + argc);
+    if (auto status = answerInfoOption(given, "zelvon-block", kHelp, std::cout)) return *status;
+    const LanguageRequest language = languageFromArguments(given);
+    if (!language.known) {
+        std::cerr << "zelvon-block: --lang takes ja or en, not \"" << language.asked.value_or("")
+                  << "\"\n";
+        return 2;
+    }
+    const std::vector<std::string>& args = language.rest;
     for (const std::string& arg : args) {
         if (arg.starts_with('-')) {
             std::cerr << "zelvon-block: unknown option " << arg << "\n" << kHelp;
@@ -109,7 +129,7 @@ int main(int argc, char* argv[]) {
         player.holdLoading();
         auto seed = std::chrono::system_clock::now().time_since_epoch().count();
         SeededRandom random(static_cast<std::uint32_t>(seed));
-        Game game(canvas, player, random, playerFiles());
+        Game game(canvas, player, random, playerFiles(language));
         // Every window of the game, its boxes too, carries the game's icon.
         QApplication::setWindowIcon(gameIcon(game.files));
         game.showResult = showResult;

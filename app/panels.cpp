@@ -2,6 +2,7 @@
 
 #include "app/credits.h"
 #include "engine/game.h"
+#include "platform/translation.h"
 
 void my_bClick(Game& g) {
     g.form.my_box.visible = true;
@@ -13,5 +14,5 @@ void Button2Click(Game& g) {
 
 // The note stays until the selection screen is refreshed and puts the progress line back.
 void Button1Click(Game& g) {
-    g.form.my_clear_l.caption = std::string(credits::kMakersNote);
+    g.form.my_clear_l.caption = translate("credits", credits::kMakersNote);
 }

@@ -2,11 +2,6 @@
 
 namespace {
 
-struct RankStep {
-    std::int32_t above;  // the score must be greater than this
-    std::string_view rank;
-};
-
 constexpr RankStep kRanks[] = {
     {1000, "F"},
     {10000, "E"},
@@ -25,6 +20,10 @@ constexpr RankStep kRanks[] = {
 };
 
 }  // namespace
+
+std::span<const RankStep> rankSteps() {
+    return kRanks;
+}
 
 std::string_view rankFor(std::int32_t score) {
     std::string_view rank = "G";

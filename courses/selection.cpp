@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "platform/integer.h"
 #include "platform/picture.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -44,29 +45,38 @@ struct HoverText {
 };
 
 void showHoverText(Game& g, const HoverText& text) {
-    g.form.lv_l.caption = text.level;
-    g.form.c_l.caption = text.description;
-    if (text.message) g.form.name_l2.caption = text.message;
+    g.form.lv_l.caption = translate("selection", text.level);
+    g.form.c_l.caption = translate("selection", text.description);
+    if (text.message) g.form.name_l2.caption = translate("selection", text.message);
 }
 
 // The gaps in the level lines are ideographic spaces, except the two plain ones in the line of
 // ">>AVOUT US".
 constexpr HoverText kGoDeeper = {
-    "ｍｏｒｅ　ｃｈａｒｅｎｇｅ",
-    "◇同志よ、潜ろう。さらに深く、深く。※HINT:"
-    "STAGEタイトル表示は、表示中に右クリックを押すと後ろのブロックを確認できる！初めてのステー"
-    "ジでは確認を怠るな！",
+    TRANSLATABLE("selection", "ｍｏｒｅ　ｃｈａｒｅｎｇｅ"),
+    TRANSLATABLE(
+        "selection",
+        "◇同志よ、潜ろう。さらに深く、深く。※HINT:"
+        "STAGEタイトル表示は、表示中に右クリックを押すと後ろのブロックを確認できる！初めてのステー"
+        "ジでは確認を怠るな！"),
     nullptr};
-constexpr HoverText kGoBack = {"ａｇａｉｎ", "◇みたび見たもう、あの遠く青い空。", nullptr};
-constexpr HoverText kAboutUs = {"ＤＯ　ＹＯＵ ＷＡＮＮＡ ＫＮＯＷ？", "◇これをつくった人の情報",
-                                "WHO IS US ????"};
-constexpr HoverText kGrade = {"ＹＯＵＲ　ＳＣＯＲＥ　ＧＲＡＤＥ",
-                              "◇ここにはあなたの成績が表示されています。", "GET THE HI-SCORE !!!!"};
-constexpr HoverText kGradeBack = {"ＹＯＵＲ　ＳＣＯＲＥ　ＧＲＡＤＥ",
-                                  "◆コピー＆ペーストして、ホームページのゲストブックに書き込もう。",
-                                  "GET THE HI-SCORE !!!!"};
-constexpr HoverText kMusicLibrary = {"ＬＥＴ’Ｓ　ＭＵＳＩＣ", "◇音楽図書館です。",
-                                     "SOUND SOUND SOUND"};
+constexpr HoverText kGoBack = {TRANSLATABLE("selection", "ａｇａｉｎ"),
+                               TRANSLATABLE("selection", "◇みたび見たもう、あの遠く青い空。"),
+                               nullptr};
+constexpr HoverText kAboutUs = {TRANSLATABLE("selection", "ＤＯ　ＹＯＵ ＷＡＮＮＡ ＫＮＯＷ？"),
+                                TRANSLATABLE("selection", "◇これをつくった人の情報"),
+                                TRANSLATABLE("selection", "WHO IS US ????")};
+constexpr HoverText kGrade = {
+    TRANSLATABLE("selection", "ＹＯＵＲ　ＳＣＯＲＥ　ＧＲＡＤＥ"),
+    TRANSLATABLE("selection", "◇ここにはあなたの成績が表示されています。"),
+    TRANSLATABLE("selection", "GET THE HI-SCORE !!!!")};
+constexpr HoverText kGradeBack = {
+    TRANSLATABLE("selection", "ＹＯＵＲ　ＳＣＯＲＥ　ＧＲＡＤＥ"),
+    TRANSLATABLE("selection", "◆コピー＆ペーストして、ホームページのゲストブックに書き込もう。"),
+    TRANSLATABLE("selection", "GET THE HI-SCORE !!!!")};
+constexpr HoverText kMusicLibrary = {TRANSLATABLE("selection", "ＬＥＴ’Ｓ　ＭＵＳＩＣ"),
+                                     TRANSLATABLE("selection", "◇音楽図書館です。"),
+                                     TRANSLATABLE("selection", "SOUND SOUND SOUND")};
 
 }  // namespace
 
@@ -90,7 +100,7 @@ void describeCourse(Game& g, const Course& course) {
     g.form.lv_l.caption = level;
     g.form.name_l2.caption =
         "HI-score > " + decimal(g.state.hi_score_of[static_cast<std::size_t>(course.slot)]);
-    g.form.c_l.caption = course.description;
+    g.form.c_l.caption = translate("courses", course.description);
 }
 
 void select_boxMouseMove(Game& g) {
@@ -142,7 +152,8 @@ void refreshSelection(Game& g) {
     const GameState& s = g.state;
 
     blankField(g);
-    f.my_clear_l.caption = decimal(s.my_data[0]) + "面までクリアしている";
+    f.my_clear_l.caption =
+        fillPlaces(translate("selection", "%1面までクリアしている"), {decimal(s.my_data[0])});
 
     // Unlocking only ever shows: a button once offered stays until the program ends.
     for (const Course& course : kCourses) {

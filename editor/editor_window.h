@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -27,6 +28,8 @@ class QAction;
 // palette, title and author, the checks' findings as they happen, test play and the autopilot's
 // proof.
 class EditorWindow : public QMainWindow {
+    Q_DECLARE_TR_FUNCTIONS(EditorWindow)
+
   public:
     explicit EditorWindow(StageDocument document);
     ~EditorWindow() override;

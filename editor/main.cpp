@@ -1,14 +1,17 @@
 // zelvon-editor [FILE]: the stage editor on a course source or a map file (a file that does not
 // exist yet starts as a new stage or course; no file, a new course in the course folder).
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/language.h"
 #include "editor/editor_window.h"
 #include "editor/game_link.h"
 #include "platform/error.h"
+#include "platform/program_folder.h"
 #include "platform/program_info.h"
 
 namespace {
@@ -31,6 +34,13 @@ int main(int argc, char** argv) {
     const std::vector<std::string> options(argv + 1, argv + argc);
     if (auto status = answerInfoOption(options, "zelvon-editor", kHelp, std::cout)) return *status;
     QApplication app(argc, argv);
+    // The game's catalogues: beside the installed game's content, or in the build's game folder.
+    std::filesystem::path here = programFolder();
+    std::filesystem::path installed = catalogueFolder(installedDataFolder(here));
+    installLanguage(languageForLocale(QLocale::system().uiLanguages()),
+                    std::filesystem::is_directory(installed)
+                        ? installed
+                        : catalogueFolder(here / ".." / "game"));
     const QStringList args = QApplication::arguments();
     if (args.size() > 2) {
         std::cerr << "usage: zelvon-editor [FILE]   (a course source FILE.stages or a map file)\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 #include <atomic>
@@ -23,6 +24,8 @@ class QTableWidget;
 // proof, the modelled person at its defaults plays the same seeds: whether it cleared and the
 // balls it lost tell how hard the stage feels.
 class VerifyPanel : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(VerifyPanel)
+
   public:
     explicit VerifyPanel(QWidget* parent = nullptr);
     ~VerifyPanel() override;

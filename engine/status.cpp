@@ -9,6 +9,7 @@
 #include "engine/random_draw.h"
 #include "engine/wrapping.h"
 #include "platform/integer.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void Timer2Timer(Game& g) {
     GameState& s = g.state;
     Form& f = g.form;
 
-    f.time_l.caption = "TIME > " + decimal(s.time_left) + "秒";
+    f.time_l.caption = fillPlaces(translate("status", "TIME > %1秒"), {decimal(s.time_left)});
     // The last ten seconds of a ball in play blink red and lime.
     const bool hurry = s.time_left <= 10 && s.playing;
     f.time_l.font.colour = hurry && s.blink_tick % 2 == 0 ? colours::red : colours::lime;

@@ -7,6 +7,7 @@
 
 #include "music/sound_log.h"
 #include "platform/error.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -14,8 +15,9 @@ FluidLibrary load() {
     FluidLibrary library;
     library.handle = dlopen(ZB_FLUIDSYNTH_SONAME, RTLD_NOW | RTLD_LOCAL);
     if (!library.handle) {
-        throw GameError(std::string("the music library ") + ZB_FLUIDSYNTH_SONAME +
-                        " is missing: install libfluidsynth3");
+        throw GameError(fillPlaces(
+            translate("messages", "the music library %1 is missing: install libfluidsynth3"),
+            {ZB_FLUIDSYNTH_SONAME}));
     }
 #define ZB_FLUID_RESOLVE(name)                                                     \
     library.name = reinterpret_cast<decltype(library.name)>(library.find(#name));  \

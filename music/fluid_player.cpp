@@ -7,6 +7,7 @@
 #include "music/synth.h"
 #include "music/track_renderer.h"
 #include "platform/error.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr int DEVICE_BLOCKS = 4;
 // PipeWire answers as a PulseAudio server; ALSA is the last resort.
 constexpr std::array AUDIO_DRIVERS{"pulseaudio", "alsa"};
 
-constexpr const char* kNothingOpen = "no music file is open";
+constexpr const char* kNothingOpen = TRANSLATABLE("messages", "no music file is open");
 
 Clock::time_point afterFrames(Clock::time_point start, std::int64_t frames) {
     using namespace std::chrono;
@@ -81,7 +82,7 @@ void FluidPlayer::open() {
 
 MediaPlayer::PlayTag FluidPlayer::play() {
     std::lock_guard lock(mutex_);
-    if (!open_track_) throw GameError(kNothingOpen);
+    if (!open_track_) throw GameError(translate("messages", kNothingOpen));
     endPlay(PlaybackResult::Superseded);
     play_running_ = true;
     ++play_tag_;
@@ -101,7 +102,7 @@ MediaPlayer::PlayTag FluidPlayer::latestPlay() const {
 
 void FluidPlayer::stop() {
     std::lock_guard lock(mutex_);
-    if (!open_track_) throw GameError(kNothingOpen);
+    if (!open_track_) throw GameError(translate("messages", kNothingOpen));
     endPlay(PlaybackResult::Aborted);
     if (renderer_) renderer_->stop();
 }

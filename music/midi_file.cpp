@@ -7,6 +7,7 @@
 
 #include "platform/error.h"
 #include "platform/file_reading.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class ByteReader {
     std::size_t position() const { return pos_; }
 
     std::uint8_t byte() {
-        if (atEnd()) fail("it is truncated");
+        if (atEnd()) fail(TRANSLATABLE("messages", "it is truncated"));
         return static_cast<std::uint8_t>(bytes_[pos_++]);
     }
     std::uint32_t number(int width) {
@@ -38,18 +39,18 @@ class ByteReader {
             value = (value << 7) | (b & 0x7F);
             if (!(b & 0x80)) return value;
         }
-        fail("it holds a malformed length");
+        fail(TRANSLATABLE("messages", "it holds a malformed length"));
     }
     std::string_view take(std::size_t count) {
-        if (count > bytes_.size() - pos_) fail("it is truncated");
+        if (count > bytes_.size() - pos_) fail(TRANSLATABLE("messages", "it is truncated"));
         const auto part = bytes_.substr(pos_, count);
         pos_ += count;
         return part;
     }
 
     [[noreturn]] void fail(std::string_view what) const {
-        throw GameError(std::string(name_) + ": the music file cannot be played: " +
-                        std::string(what));
+        throw GameError(fillPlaces(translate("messages", "%1: the music file cannot be played: %2"),
+                                   {name_, translate("messages", what)}));
     }
 
   private:
@@ -79,7 +80,7 @@ std::uint64_t readTrack(ByteReader& chunk, std::vector<TickedEvent>& events,
         std::uint8_t status = chunk.byte();
         int pending_data = -1;  // under running status the byte just read is the first data byte
         if (status < 0x80) {
-            if (!running) chunk.fail("a message has no status byte");
+            if (!running) chunk.fail(TRANSLATABLE("messages", "a message has no status byte"));
             pending_data = status;
             status = running;
         }
@@ -90,7 +91,7 @@ std::uint64_t readTrack(ByteReader& chunk, std::vector<TickedEvent>& events,
             if (type == 0x51 && data.size() == 3) {
                 const auto* d = reinterpret_cast<const std::uint8_t*>(data.data());
                 const std::uint32_t micros = (d[0] << 16) | (d[1] << 8) | d[2];
-                if (micros == 0) chunk.fail("it sets a tempo of zero");
+                if (micros == 0) chunk.fail(TRANSLATABLE("messages", "it sets a tempo of zero"));
                 tempos[tick] = micros;
             }
             continue;
@@ -99,7 +100,8 @@ std::uint64_t readTrack(ByteReader& chunk, std::vector<TickedEvent>& events,
             chunk.take(chunk.variable());
             continue;
         }
-        if (status > 0xF0) chunk.fail("it holds a system message where none may stand");
+        if (status > 0xF0)
+            chunk.fail(TRANSLATABLE("messages", "it holds a system message where none may stand"));
         running = status;
         MidiEvent e;
         e.status = status;
@@ -107,26 +109,28 @@ std::uint64_t readTrack(ByteReader& chunk, std::vector<TickedEvent>& events,
         if (dataBytesOf(status) == 2) e.data2 = chunk.byte() & 0x7F;
         events.push_back({tick, static_cast<int>(events.size()), e});
     }
-    chunk.fail("a track has no end mark");
+    chunk.fail(TRANSLATABLE("messages", "a track has no end mark"));
 }
 
 }  // namespace
 
 MidiSequence parseMidi(std::string_view bytes, std::string_view name) {
     ByteReader file(bytes, name);
-    if (bytes.empty()) file.fail("the file is empty");
-    if (bytes.substr(0, 4) != "MThd") file.fail("it is not a Standard MIDI File");
+    if (bytes.empty()) file.fail(TRANSLATABLE("messages", "the file is empty"));
+    if (bytes.substr(0, 4) != "MThd")
+        file.fail(TRANSLATABLE("messages", "it is not a Standard MIDI File"));
     file.take(4);
     const std::uint32_t header_size = file.number(4);
-    if (header_size < 6) file.fail("its header is too short");
+    if (header_size < 6) file.fail(TRANSLATABLE("messages", "its header is too short"));
     const auto header = file.take(header_size);
     ByteReader head(header, name);
     const std::uint32_t format = head.number(2);
     const std::uint32_t track_count = head.number(2);
     const std::uint32_t division = head.number(2);
-    if (format > 1) file.fail("only formats 0 and 1 are played");
-    if (track_count == 0) file.fail("it holds no track");
-    if (division == 0 || (division & 0x8000)) file.fail("only metrical time is played");
+    if (format > 1) file.fail(TRANSLATABLE("messages", "only formats 0 and 1 are played"));
+    if (track_count == 0) file.fail(TRANSLATABLE("messages", "it holds no track"));
+    if (division == 0 || (division & 0x8000))
+        file.fail(TRANSLATABLE("messages", "only metrical time is played"));
 
     std::vector<TickedEvent> events;
     std::map<std::uint64_t, std::uint32_t> tempos{{0, 500000}};

@@ -6,6 +6,7 @@
 #include "music/fluid_library.h"
 #include "music/sound_log.h"
 #include "platform/error.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ Synth::Synth(const std::filesystem::path& soundFont) : fluid_(fluidLibrary()) {
     if (!synth_ || fluid_.fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
         if (synth_) fluid_.delete_fluid_synth(synth_);
         fluid_.delete_fluid_settings(settings_);
-        std::string message = "Cannot load the SoundFont \"" + soundFont.string() + "\"";
+        std::string message = fillPlaces(translate("messages", "Cannot load the SoundFont \"%1\""),
+                                         {soundFont.string()});
         if (const std::string reason = takeSoundError(); !reason.empty()) {
             message += ": " + reason;
         }

@@ -26,6 +26,7 @@ struct Control {
     int width = 0;
     int height = 0;
     bool visible = true;
+    std::string hint;  // told when the pointer rests on the control; empty: nothing
 };
 
 struct Label : Control {
@@ -34,7 +35,7 @@ struct Label : Control {
     Colour colour = 0;         // background
     bool transparent = false;  // paints no background
     bool word_wrap = false;
-    bool auto_size = false;    // sized to its text
+    bool auto_size = false;  // sized to its text
     Align align = Align::Left;
 };
 

@@ -7,21 +7,22 @@
 #include <cstring>
 
 #include "platform/error.h"
+#include "platform/translation.h"
 
 namespace {
 
-const char* kindName(FileKind kind) {
+const char* missing(FileKind kind) {
     switch (kind) {
         case FileKind::StageMap:
-            return "stage map";
+            return TRANSLATABLE("messages", "the stage map is missing");
         case FileKind::Picture:
-            return "picture";
+            return TRANSLATABLE("messages", "the picture is missing");
         case FileKind::Music:
-            return "music file";
+            return TRANSLATABLE("messages", "the music file is missing");
         case FileKind::File:
             break;
     }
-    return "file";
+    return TRANSLATABLE("messages", "the file is missing");
 }
 
 // Closes the descriptor however the reading ends.
@@ -37,21 +38,22 @@ struct Descriptor {
 std::string fileProblem(int error_number, FileKind kind) {
     switch (error_number) {
         case ENOENT:
-            return std::string("the ") + kindName(kind) + " is missing";
+            return translate("messages", missing(kind));
         case EISDIR:
-            return "this is a folder where a file should be";
+            return translate("messages", "this is a folder where a file should be");
         case ENOTDIR:
-            return "a part of its folder is a file, not a folder";
+            return translate("messages", "a part of its folder is a file, not a folder");
         case EACCES:
         case EPERM:
-            return "the game is not allowed to use this file (permission denied)";
+            return translate("messages",
+                             "the game is not allowed to use this file (permission denied)");
         case EROFS:
-            return "the disk is read-only";
+            return translate("messages", "the disk is read-only");
         case ENOSPC:
         case EDQUOT:
-            return "the disk is full";
+            return translate("messages", "the disk is full");
         case ELOOP:
-            return "its link points in a circle";
+            return translate("messages", "its link points in a circle");
         default:
             return std::strerror(error_number);
     }
@@ -67,9 +69,10 @@ std::string readFileBytes(const GameFile& file, FileKind kind, std::size_t maxBy
     struct stat info {};
     if (::fstat(in.fd, &info) != 0) fail(errno);
     if (S_ISDIR(info.st_mode)) fail(EISDIR);
-    if (!S_ISREG(info.st_mode)) refuse("this is no ordinary file");
+    if (!S_ISREG(info.st_mode)) refuse(translate("messages", "this is no ordinary file"));
     if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
-        refuse("the file is larger than " + std::to_string(maxBytes / 1024) + " KB");
+        refuse(fillPlaces(translate("messages", "the file is larger than %1 KB"),
+                          {std::to_string(maxBytes / 1024)}));
     }
     std::string bytes;
     char buffer[65536];
@@ -83,7 +86,8 @@ std::string readFileBytes(const GameFile& file, FileKind kind, std::size_t maxBy
         bytes.append(buffer, static_cast<std::size_t>(got));
         // The file may grow while it is read; what counts is what the limit lets in.
         if (bytes.size() > maxBytes) {
-            refuse("the file is larger than " + std::to_string(maxBytes / 1024) + " KB");
+            refuse(fillPlaces(translate("messages", "the file is larger than %1 KB"),
+                              {std::to_string(maxBytes / 1024)}));
         }
     }
     return bytes;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/error.h"
+#include "platform/translation.h"
 
 std::int32_t parseInteger(std::string_view text, std::string_view where) {
     std::size_t pos = 0;
@@ -31,8 +32,10 @@ std::int32_t parseInteger(std::string_view text, std::string_view where) {
         }
     }
     const std::string quoted = "'" + std::string(text) + "'";
-    if (where.empty()) throw GameError(quoted + " is not a whole number");
-    throw GameError(std::string(where) + " is not a whole number: " + quoted);
+    if (where.empty())
+        throw GameError(fillPlaces(translate("messages", "%1 is not a whole number"), {quoted}));
+    throw GameError(
+        fillPlaces(translate("messages", "%1 is not a whole number: %2"), {where, quoted}));
 }
 
 std::string decimal(std::int32_t value) {

@@ -9,6 +9,7 @@
 #include "platform/error.h"
 #include "platform/file_reading.h"
 #include "platform/picture.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -86,14 +87,14 @@ bool decodeInto(std::string_view bytes, Decoder& decoder, Picture& picture) {
     const long long pixels =
         static_cast<long long>(info.image_width) * static_cast<long long>(info.image_height);
     if (pixels <= 0 || pixels > kMaxPixels) {
-        decoder.problem = "its size is larger than the game can show";
+        decoder.problem = TRANSLATABLE("messages", "its size is larger than the game can show");
         return false;
     }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
 
     if (info.output_components != 3) {
-        decoder.problem = "its colours cannot be shown as RGB";
+        decoder.problem = TRANSLATABLE("messages", "its colours cannot be shown as RGB");
         return false;
     }
     picture.width = static_cast<int>(info.output_width);
@@ -121,8 +122,10 @@ Picture decodeJpeg(std::string_view bytes, std::string_view name) {
         decoded = decodeInto(bytes, decoder, picture);
     }
     if (!decoded) {
-        const std::string problem = decoder.problem ? decoder.problem : decoder.errors.message;
-        throw GameError(std::string(name) + ": the picture cannot be read: " + problem);
+        const std::string problem =
+            decoder.problem ? translate("messages", decoder.problem) : decoder.errors.message;
+        throw GameError(fillPlaces(translate("messages", "%1: the picture cannot be read: %2"),
+                                   {name, problem}));
     }
     return picture;
 }

@@ -6,6 +6,7 @@
 #include "platform/file_reading.h"
 #include "platform/integer.h"
 #include "platform/safe_save.h"
+#include "platform/translation.h"
 
 LineList LineList::fromBytes(std::string_view bytes) {
     LineList list;
@@ -54,11 +55,13 @@ void LineList::saveToFile(const GameFile& file) const {
 namespace {
 
 std::string fileEndsEarly(const std::string& name, int count, int needed) {
-    std::string where = name.empty() ? "the list" : name;
+    std::string where = name.empty() ? translate("messages", "the list") : name;
     std::string message = count == 0
-                              ? where + ": the file is empty"
-                              : where + ": the file ends after line " + std::to_string(count);
-    return message + "; " + std::to_string(needed) + " lines are needed";
+                              ? fillPlaces(translate("messages", "%1: the file is empty"), {where})
+                              : fillPlaces(translate("messages", "%1: the file ends after line %2"),
+                                           {where, std::to_string(count)});
+    return message +
+           fillPlaces(translate("messages", "; %1 lines are needed"), {std::to_string(needed)});
 }
 
 }  // namespace
@@ -71,7 +74,9 @@ void LineList::changed() {
 }
 
 const std::string& LineList::line(int i) const {
-    if (i < 0) throw GameError(name_ + ": there is no line " + std::to_string(i + 1));
+    if (i < 0)
+        throw GameError(fillPlaces(translate("messages", "%1: there is no line %2"),
+                                   {name_, std::to_string(i + 1)}));
     if (i >= count()) throw GameError(fileEndsEarly(name_, count(), i + 1));
     return lines_[static_cast<std::size_t>(i)];
 }
@@ -83,8 +88,9 @@ void LineList::replace(int i, std::string text) {
         return;
     }
     if (i < 0 || i > count()) {
-        throw GameError("cannot write line " + std::to_string(i + 1) + " of a list of " +
-                        std::to_string(count()) + " lines");
+        throw GameError(
+            fillPlaces(translate("messages", "cannot write line %1 of a list of %2 lines"),
+                       {std::to_string(i + 1), std::to_string(count())}));
     }
     lines_[static_cast<std::size_t>(i)] = std::move(text);
     changed();
@@ -93,12 +99,14 @@ void LineList::replace(int i, std::string text) {
 std::int32_t LineList::integerAt(int i, int linesNeeded) const {
     if (i >= count()) throw GameError(fileEndsEarly(name_, count(), std::max(linesNeeded, i + 1)));
     const std::string& text = line(i);
-    const std::string where =
-        (name_.empty() ? std::string() : name_ + ": ") + "line " + std::to_string(i + 1);
+    const std::string where = (name_.empty() ? std::string() : name_ + ": ") +
+                              fillPlaces(translate("messages", "line %1"), {std::to_string(i + 1)});
     if (holdsDamagedBytes(text))
-        throw GameError(where + " holds damaged bytes, not a whole number");
+        throw GameError(fillPlaces(
+            translate("messages", "%1 holds damaged bytes, not a whole number"), {where}));
     if (isBlankLine(text)) {
-        throw GameError(where + " is blank; a whole number is needed");
+        throw GameError(
+            fillPlaces(translate("messages", "%1 is blank; a whole number is needed"), {where}));
     }
     return parseInteger(text, where);
 }

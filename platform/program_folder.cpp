@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/error.h"
+#include "platform/translation.h"
 
 namespace fs = std::filesystem;
 
@@ -32,7 +33,8 @@ fs::path homeFolder(const PlayerHome& home) {
     }
     if (const passwd* account = getpwuid(getuid()); account && account->pw_dir)
         return account->pw_dir;
-    throw GameError("cannot find your home folder to keep your records in: set HOME");
+    throw GameError(
+        translate("messages", "cannot find your home folder to keep your records in: set HOME"));
 }
 
 // The folder as the player would type it: ~ for the home it lies in.

@@ -11,13 +11,15 @@
 
 #include "platform/error.h"
 #include "platform/file_reading.h"
+#include "platform/translation.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 [[noreturn]] void fail(const GameFile& file, const std::string& problem) {
-    throw GameError(file.name + ": cannot be saved: " + problem);
+    throw GameError(
+        fillPlaces(translate("messages", "%1: cannot be saved: %2"), {file.name, problem}));
 }
 
 // The file a chain of links ends at; the path itself when it is no link.
@@ -75,7 +77,7 @@ void saveFileSafely(const GameFile& file, std::string_view bytes) {
         if (S_ISDIR(info.st_mode)) fail(file, fileProblem(EISDIR));
         // The file's own permissions are respected even where the system would let us write.
         if ((info.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) {
-            fail(file, "the file is read-only");
+            fail(file, translate("messages", "the file is read-only"));
         }
         existed = true;
         mode = info.st_mode & 07777;
@@ -94,8 +96,9 @@ void saveFileSafely(const GameFile& file, std::string_view bytes) {
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
         const int error_number = errno;
-        fail(file, error_number == EACCES ? "the game may not write in its folder"
-                                          : fileProblem(error_number));
+        fail(file, error_number == EACCES
+                       ? translate("messages", "the game may not write in its folder")
+                       : fileProblem(error_number));
     }
     auto abandon = [&](int error_number) {
         ::close(fd);

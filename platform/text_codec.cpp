@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "platform/error.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -82,8 +83,11 @@ std::string utf8ToSjis(std::string_view utf8) {
     sjis.reserve(utf8.size());
     std::string_view rest = utf8;
     if (converter.convert(rest, sjis) != Converter::Stop::Done) {
-        throw GameError("cannot write \"" + std::string(utf8) +
-                        "\" in Shift-JIS: it holds a character that Shift-JIS has no code for");
+        throw GameError(
+            fillPlaces(translate("messages",
+                                 "cannot write \"%1\" in Shift-JIS: it holds a character that "
+                                 "Shift-JIS has no code for"),
+                       {utf8}));
     }
     return sjis;
 }

@@ -7,6 +7,7 @@
 #include "platform/error.h"
 #include "platform/integer.h"
 #include "platform/text_codec.h"
+#include "platform/translation.h"
 #include "records/progress_file.h"
 #include "records/stored_file.h"
 
@@ -151,7 +152,8 @@ void grade_bClick(Game& g) {
     for (const std::string& line : file.lines()) shown.push_back(sjisToUtf8(line));
     g.form.grade_l.lines = std::move(shown);
     g.form.grade_box.visible = true;
-    g.form.c_l.caption = "◆コピー＆ペーストして、ホームページのゲストブックに書き込もう。";
+    g.form.c_l.caption =
+        translate("selection", "◆コピー＆ペーストして、ホームページのゲストブックに書き込もう。");
 }
 
 void Button11Click(Game& g) {

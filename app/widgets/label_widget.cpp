@@ -39,14 +39,18 @@ struct CaptionLayout {
             line.setLineWidth(width);
             line.setPosition(QPointF(0, height));
             height += step;
-            widest = std::max(widest, static_cast<int>(std::ceil(line.naturalTextWidth())));
+            ++lines;
+            widest_exact = std::max(widest_exact, line.naturalTextWidth());
+            widest = static_cast<int>(std::ceil(widest_exact));
         }
         layout.endLayout();
     }
 
     QTextLayout layout;
     int height = 0;
+    int lines = 0;
     int widest = 0;
+    qreal widest_exact = 0;
 };
 
 }  // namespace
@@ -86,6 +90,11 @@ void LabelWidget::fitToText() {
         CaptionLayout fitted(text_, font_, model_, 10000);
         setGeometry(model_.left, model_.top, fitted.widest, fitted.height);
     }
+}
+
+LabelWidget::Extent LabelWidget::textExtent() const {
+    CaptionLayout laid(text_, font_, model_, width());
+    return {laid.widest_exact, laid.lines, std::max(font_.pixelSize(), 1)};
 }
 
 void LabelWidget::paintEvent(QPaintEvent*) {

@@ -15,6 +15,14 @@ class LabelWidget : public QWidget, public Mirror {
     MouseRoutes routes;
     QString text() const { return text_; }
     const QFont& textFont() const { return font_; }
+    // The room the text takes as the label lays it out: its widest line, how many lines it
+    // takes, and the step from one line to the next.
+    struct Extent {
+        qreal widest;
+        int lines;
+        int line_step;
+    };
+    Extent textExtent() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

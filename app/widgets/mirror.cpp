@@ -6,6 +6,7 @@ void PlaceMirror::apply(QWidget& widget, const Control& c) {
         widget.setGeometry(c.left, c.top, c.width, c.height);
     }
     if (!applied_ || c.visible != shown_.visible) widget.setVisible(c.visible);
+    if (!applied_ || c.hint != shown_.hint) widget.setToolTip(QString::fromStdString(c.hint));
     shown_ = c;
     applied_ = true;
 }

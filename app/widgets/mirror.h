@@ -27,7 +27,7 @@ class PlaceMirror {
     void apply(QWidget& widget, const Control& control);
 
   private:
-    Control shown_{-1, -1, -1, -1, false};
+    Control shown_{-1, -1, -1, -1, false, {}};
     bool applied_ = false;
 };
 

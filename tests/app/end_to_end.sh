@@ -9,7 +9,10 @@
 #     design size; the close writes a new player's progress and keeps the score record as it was;
 #  3. a progress file cut short after three lines beside a score record with a high score: the
 #     first start stops with an error box, the close fills in what held no value, and the second
-#     start succeeds with the high score kept.
+#     start succeeds with the high score kept;
+#  4. the language: the how-to-play line of the first start, in the locale GAME_LANG, reads as
+#     the game started with `--lang <expected>` shows it, and not as the other language does.
+#     EXPECTED_LANGUAGE names the language the locale should choose.
 # Every wait polls for the state it needs with a generous bound; nothing assumes a speed.
 set -euo pipefail
 
@@ -46,8 +49,13 @@ dismiss_start_up_error() {
     wait_for "main window after the error" has_main_window
 }
 
+# The game runs in the locale under test (GAME_LANG), alone: the locale need not be installed
+# for Qt to read it, but xdotool, matching the error box's Japanese title, needs a UTF-8 locale
+# that is, and keeps the one the test runs in.
 start_game() {
-    (cd "$work/game" && exec ./zelvon-block) >"$work/game.log" 2>&1 &
+    (cd "$work/game" &&
+        exec env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="${GAME_LANG:-$LANG}" ./zelvon-block "$@") \
+        >"$work/game.log" 2>&1 &
     game_pid=$!
 }
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
@@ -100,6 +108,8 @@ wait_for "main window" has_main_window
 window=$(main_window)
 has_size "$window" 546x421 || fail "client area $(client_size "$window"), not 546x421"
 knows_the_desktop "$window"
+howto_area() { "$window_tool" region "$1" 0 352 401 37; }
+howto_under_locale=$(howto_area "$window")
 
 xdotool windowfocus "$window"
 xdotool key Return
@@ -149,4 +159,24 @@ grep -q $'^500\r$' "$work/game/成績.txt" || fail "the high score of course 1 w
 crlf 2 0 0 0 0 0 0 0 0 0 0 >"$work/my.expected"
 cmp "$work/game/dat/my.dat" "$work/my.expected" || fail "dat/my.dat not healed"
 
-echo "end to end: all passed"
+# 4. The language the locale chose, against each language asked for on the command line.
+howto_in() {
+    copy_game
+    start_game --lang "$1"
+    wait_for "main window in $1" has_main_window
+    local shown
+    window=$(main_window)
+    wait_for "the window at its play size" has_size "$window" 546x421
+    shown=$(howto_area "$window")
+    close_and_wait "$window"
+    echo "$shown"
+}
+howto_ja=$(howto_in ja)
+howto_en=$(howto_in en)
+[ "$howto_ja" != "$howto_en" ] || fail "the how-to-play line reads the same in ja and en"
+case ${EXPECTED_LANGUAGE:?} in
+    ja) [ "$howto_under_locale" = "$howto_ja" ] || fail "LANG=$GAME_LANG did not choose Japanese" ;;
+    en) [ "$howto_under_locale" = "$howto_en" ] || fail "LANG=$GAME_LANG did not choose English" ;;
+esac
+
+echo "end to end (LANG=$GAME_LANG): all passed"

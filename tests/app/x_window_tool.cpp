@@ -1,6 +1,7 @@
 // x-window-tool close <window>   asks the window to close, as its close box would
 // x-window-tool pixel <window> <x> <y>   prints the red, green and blue of one client pixel
 // x-window-tool region <window> <x> <y> <width> <height>   prints a checksum of an area
+// x-window-tool picture <window> <x> <y> <width> <height> <file>   writes an area as a PPM picture
 //
 // The end-to-end test runs the game under a bare X server with no window manager: xdotool
 // moves, clicks and types, and this tool does the two things xdotool cannot there.
@@ -58,16 +59,47 @@ int printRegionChecksum(Display* display, Window window, int x, int y, int width
     return 0;
 }
 
+// The area as a binary PPM, for a person to look at (a failed test's screen, the README).
+int writePicture(Display* display, Window window, int x, int y, int width, int height,
+                 const char* path) {
+    XImage* image = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        std::fprintf(stderr, "x-window-tool: cannot read the area at %d,%d\n", x, y);
+        return 1;
+    }
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) {
+        std::fprintf(stderr, "x-window-tool: cannot write %s\n", path);
+        XDestroyImage(image);
+        return 1;
+    }
+    std::fprintf(file, "P6\n%d %d\n255\n", width, height);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            unsigned long p = XGetPixel(image, column, row);
+            unsigned char rgb[3] = {static_cast<unsigned char>((p & image->red_mask) >> 16),
+                                    static_cast<unsigned char>((p & image->green_mask) >> 8),
+                                    static_cast<unsigned char>(p & image->blue_mask)};
+            std::fwrite(rgb, 1, 3, file);
+        }
+    }
+    int result = std::fclose(file) == 0 ? 0 : 1;
+    XDestroyImage(image);
+    return result;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     bool close = argc == 3 && std::strcmp(argv[1], "close") == 0;
     bool pixel = argc == 5 && std::strcmp(argv[1], "pixel") == 0;
     bool region = argc == 7 && std::strcmp(argv[1], "region") == 0;
-    if (!close && !pixel && !region) {
+    bool picture = argc == 8 && std::strcmp(argv[1], "picture") == 0;
+    if (!close && !pixel && !region && !picture) {
         std::fprintf(stderr,
                      "usage: x-window-tool close <window> | pixel <window> <x> <y> |"
-                     " region <window> <x> <y> <width> <height>\n");
+                     " region <window> <x> <y> <width> <height> |"
+                     " picture <window> <x> <y> <width> <height> <file>\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -81,6 +113,9 @@ int main(int argc, char* argv[]) {
         result = closeWindow(display, window);
     } else if (pixel) {
         result = printPixel(display, window, std::atoi(argv[3]), std::atoi(argv[4]));
+    } else if (picture) {
+        result = writePicture(display, window, std::atoi(argv[3]), std::atoi(argv[4]),
+                              std::atoi(argv[5]), std::atoi(argv[6]), argv[7]);
     } else {
         result = printRegionChecksum(display, window, std::atoi(argv[3]), std::atoi(argv[4]),
                                      std::atoi(argv[5]), std::atoi(argv[6]));

@@ -76,6 +76,12 @@ done
 apt install "$deb"
 installed=yes
 [ -x /usr/games/zelvon-block ] || fail "no /usr/games/zelvon-block after installing"
+# The game speaks both languages, and so does its manual page.
+for language in ja en; do
+    [ -s /usr/share/zelvon-block/translations/zelvon-block_$language.qm ] ||
+        fail "no $language catalogue installed"
+done
+[ -s /usr/share/man/ja/man6/zelvon-block.6.gz ] || fail "no Japanese manual page installed"
 
 # The editor and the stage tool are installed beside the game, each with its manual page, and
 # answer --help and --version on standard output.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QStringList>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QTranslator;
+
+// The player's language: Japanese for a Japanese locale, English for every other, unless the
+// command line says `--lang ja` or `--lang en`.
+
+// The languages the game ships a catalogue for; the first is the game's own.
+inline const QStringList kShippedLanguages = {QStringLiteral("ja"), QStringLiteral("en")};
+
+// What the command line (without the program's name) asked for: nothing, a shipped language, or
+// a word the game does not know (returned as given, for the message); and the arguments left
+// once `--lang` and its value are taken out.
+struct LanguageRequest {
+    std::optional<std::string> asked;
+    bool known = true;
+    std::vector<std::string> rest;
+};
+LanguageRequest languageFromArguments(const std::vector<std::string>& arguments);
+
+// The language for the locale's preferred languages (as Qt reads LANGUAGE, LC_ALL, LC_MESSAGES
+// and LANG): the first one the game ships, English when none is.
+QString languageForLocale(const QStringList& uiLanguages);
+
+// The folder of the catalogues: beside the shipped content, in `translations/`.
+std::filesystem::path catalogueFolder(const std::filesystem::path& contentFolder);
+
+// Loads the language's catalogue and makes every text go through it: Qt's own (tr() in the
+// window and the editor) and the game's (translate() in the handlers). A catalogue that cannot
+// be read leaves the game's own texts; the returned text says why, empty when all went well.
+std::string installLanguage(const QString& language, const std::filesystem::path& folder);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/panels.h"
+#include "courses/course_table.h"
+#include "courses/selection.h"
+#include "engine/game.h"
+#include "engine/status.h"
+
+// The moments of the game that put the translated texts on the window: the layout, each hover
+// text, each course description, the progress line, the maker's note and the time.
+
+// A moment of the game that puts texts on the window.
+struct Scene {
+    std::string name;
+    std::function<void(Game&)> play;
+};
+
+inline std::vector<Scene> textScenes() {
+    std::vector<Scene> all = {
+        {"the window as laid out", [](Game&) {}},
+        {"the progress line",
+         [](Game& g) {
+             g.state.my_data[0] = 9;
+             refreshSelection(g);
+         }},
+        {"the maker's note", Button1Click},
+        {"going deeper", select2_bMouseMove},
+        {"coming back",
+         [](Game& g) {
+             g.form.select_box2.visible = true;
+             select2_bMouseMove(g);
+         }},
+        {"about us", my_bMouseMove},
+        {"the grade", grade_bMouseMove},
+        {"back from the grade", Button11MouseMove},
+        {"the music library", m_bMouseMove},
+        {"the time",
+         [](Game& g) {
+             g.state.time_left = 150;
+             Timer2Timer(g);
+         }},
+    };
+    for (const Course& course : kCourses) {
+        all.push_back({"the course " + std::string(course.name),
+                       [&course](Game& g) { describeCourse(g, course); }});
+    }
+    return all;
+}
+
+// The window's widgets of one kind. The game's widgets declare no meta-object of their own, so
+// Qt's findChildren would take every widget for one of them.
+template <class W>
+std::vector<const W*> widgetsOf(const QWidget& window) {
+    std::vector<const W*> found;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (const auto* kind = dynamic_cast<const W*>(w)) found.push_back(kind);
+    }
+    return found;
+}

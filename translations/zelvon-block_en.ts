@@ -1,0 +1,773 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>Field</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Margin cells</source>
+        <translation>Margin cells</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Stages</source>
+        <translation>Stages</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blocks</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>Replay of seed %1: Esc returns to editing</source>
+        <translation>Replay of seed %1: Esc returns to editing</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Copy selection</source>
+        <translation>&amp;Copy selection</translation>
+    </message>
+    <message>
+        <source>&amp;Paste at selection</source>
+        <translation>&amp;Paste at selection</translation>
+    </message>
+    <message>
+        <source>Mirror left–right</source>
+        <translation>Mirror left–right</translation>
+    </message>
+    <message>
+        <source>Mirror top–bottom</source>
+        <translation>Mirror top–bottom</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>%1 ×</source>
+        <translation>%1 ×</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>&amp;Test play</source>
+        <translation>&amp;Test play</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>&amp;Verify with the autopilot</source>
+        <translation>&amp;Verify with the autopilot</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel verify</source>
+        <translation>&amp;Cancel verify</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+        <source>no findings</source>
+        <translation>no findings</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Not saved: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>No scratch folder for the map: %1</source>
+        <translation>No scratch folder for the map: %1</translation>
+    </message>
+    <message>
+        <source>Test play: left click launches or explodes, right click mirrors; Esc returns to editing</source>
+        <translation>Test play: left click launches or explodes, right click mirrors; Esc returns to editing</translation>
+    </message>
+    <message>
+        <source>No copy of the map for the proof: %1</source>
+        <translation>No copy of the map for the proof: %1</translation>
+    </message>
+    <message>
+        <source>ZELVON EDITOR</source>
+        <translation>ZELVON EDITOR</translation>
+    </message>
+    <message>
+        <source>Save the changes before opening another file?</source>
+        <translation>Save the changes before opening another file?</translation>
+    </message>
+    <message>
+        <source>Open stages</source>
+        <translation>Open stages</translation>
+    </message>
+    <message>
+        <source>Stage files (*.stages *.dat)</source>
+        <translation>Stage files (*.stages *.dat)</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Save the changes to %1?</translation>
+    </message>
+    <message>
+        <source>Opened what could be read. These parts could not be, and stand as new empty stages:</source>
+        <translation>Opened what could be read. These parts could not be, and stand as new empty stages:</translation>
+    </message>
+    <message>
+        <source>&amp;New course</source>
+        <translation>&amp;New course</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>&amp;Play in the game</source>
+        <translation>&amp;Play in the game</translation>
+    </message>
+    <message>
+        <source>New course: saved into %1, where the game finds it</source>
+        <translation>New course: saved into %1, where the game finds it</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Courses (*.stages)</source>
+        <translation>Courses (*.stages)</translation>
+    </message>
+    <message>
+        <source>Map files (*.dat)</source>
+        <translation>Map files (*.dat)</translation>
+    </message>
+    <message>
+        <source>The game plays whole courses: save the stage into a course first.</source>
+        <translation>The game plays whole courses: save the stage into a course first.</translation>
+    </message>
+    <message>
+        <source>The game could not be started: %1</source>
+        <translation>The game could not be started: %1</translation>
+    </message>
+    <message>
+        <source>The game plays %1 under &gt;&gt;MY COURSES</source>
+        <translation>The game plays %1 under &gt;&gt;MY COURSES</translation>
+    </message>
+</context>
+<context>
+    <name>FieldWidget</name>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>Click the field or press P to play on</source>
+        <translation>Click the field or press P to play on</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>Erase all progress and high scores? This cannot be undone.</source>
+        <translation>Erase all progress and high scores? This cannot be undone.</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyPanel</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Watch replay</source>
+        <translation>Watch replay</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <translation>seed</translation>
+    </message>
+    <message>
+        <source>outcome</source>
+        <translation>outcome</translation>
+    </message>
+    <message>
+        <source>time (s)</source>
+        <translation>time (s)</translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation>score</translation>
+    </message>
+    <message>
+        <source>playing…</source>
+        <translation>playing…</translation>
+    </message>
+    <message>
+        <source>cancelled after %1 of %2 seeds</source>
+        <translation>cancelled after %1 of %2 seeds</translation>
+    </message>
+    <message>
+        <source>cleared in %1 of %2 seeds</source>
+        <translation>cleared in %1 of %2 seeds</translation>
+    </message>
+    <message>
+        <source>; median clear time %1 s, median score %2</source>
+        <translation>; median clear time %1 s, median score %2</translation>
+    </message>
+    <message>
+        <source> — the course has %1★</source>
+        <translation> — the course has %1★</translation>
+    </message>
+    <message>
+        <source>person</source>
+        <translation>person</translation>
+    </message>
+    <message>
+        <source>balls lost</source>
+        <translation>balls lost</translation>
+    </message>
+    <message>
+        <source>; a person clears it in %1 of %2 seeds, losing %3 balls a run</source>
+        <translation>; a person clears it in %1 of %2 seeds, losing %3 balls a run</translation>
+    </message>
+</context>
+<context>
+    <name>courses</name>
+    <message>
+        <source>◇一番最初のコースであり、最も簡単なコース。高得点を狙う秘訣は、残りタイムによるタイムボーナスだろうか。</source>
+        <translation>◇The very first course, and the easiest. The secret of a high score? Perhaps the time bonus for the TIME you have left.</translation>
+    </message>
+    <message>
+        <source>◇前作までのコースより選り抜きのステージで構成し、アレンジを加えた比較的簡単なコース。右クリックによる軌道変化でコンボを繋ぐきっかけを作ることも大事だ！</source>
+        <translation>◇Picked stages from the earlier games, rearranged: a fairly easy course. Mirror the ball with a right click to keep a combo going!</translation>
+    </message>
+    <message>
+        <source>◇ファンの手で作られた多種多様な要素を含むコース。時間配分をうまく考えてクリアせよ！！</source>
+        <translation>◇A course full of ideas, made by the fans. Spend your time wisely and clear it!!</translation>
+    </message>
+    <message>
+        <source>◇小惑星のごとく、はたまた宇宙塵のごとく。いたるところに散らばるブロック達を破壊せよ！中級クラスのコースだ！！</source>
+        <translation>◇Like asteroids, like space dust: blocks scattered everywhere. Destroy them! A course for the intermediate!!</translation>
+    </message>
+    <message>
+        <source>◇前作で隠しコースだったPIKORAコース。DJ PIKORAにより、かわいいデザインのステージで構成されたコースだが、ステルスブロックのあるステージが点在。油断禁物だ！</source>
+        <translation>◇The hidden course of the last game, by DJ PIKORA: cute stages, but some hide stealth blocks. Stay alert!</translation>
+    </message>
+    <message>
+        <source>◇全ステージ、ネリス・ザ・ダーク氏により製作されたさまざまなアイデアに富んだ上級レベルコース。制覇せよ！！</source>
+        <translation>◇Every stage made by NERIS THE DARK, rich in ideas: an advanced course. Conquer it!!</translation>
+    </message>
+    <message>
+        <source>◇最難にして最上、許すことのない難しさ、トッパ！！！氏により製作されたその容赦ない幻のステージ群を見事クリアせよ！！</source>
+        <translation>◇The hardest and the highest, without mercy: the phantom stages of TOPPA!!!. Clear them all!!</translation>
+    </message>
+    <message>
+        <source>◇それは僕達の未来...</source>
+        <translation>◇It is our future...</translation>
+    </message>
+    <message>
+        <source>◇神か悪魔か、そこは最果ての地、最期の聖域ロストメモリー。それは悪魔が持ち得た小さな正義の物語</source>
+        <translation>◇God or devil? The land at the end of all, the last sanctuary LOST MEMORY: the tale of a devil&apos;s small justice.</translation>
+    </message>
+    <message>
+        <source>◇ＺＥＬＶＯＮ ＢＬＯＣＫ ６ ＵＮＤＥＲ ＷＯＲＬＤ、ここに幕開けし。</source>
+        <translation>◇ZELVON BLOCK 6 UNDER WORLD: the curtain rises here.</translation>
+    </message>
+    <message>
+        <source>◇パルー・レスカをテーマとした特殊コースだ☆各ステージの意味を全て理解せよ！</source>
+        <translation>◇A special course on the theme of PALU RESKA☆ Understand what every stage means!</translation>
+    </message>
+    <message>
+        <source>◇ねりす・ざ・ダーク氏によるＳＦコース。ねりすワールドを堪能せよ！</source>
+        <translation>◇A science-fiction course by NERIS THE DARK. Enjoy the world of NERIS!</translation>
+    </message>
+    <message>
+        <source>◇アケローンストーリーにまつわるステージ構成、難解なステージ群を制覇せよ！</source>
+        <translation>◇Stages from the ACHELONE story: puzzling ones. Conquer them!</translation>
+    </message>
+    <message>
+        <source>◇全ステージにステルスブロックが散りばめられた難解コース！見えない敵を心眼で打て！！！</source>
+        <translation>◇Stealth blocks on every stage: a tricky course! Strike the unseen enemy with your mind&apos;s eye!!!</translation>
+    </message>
+    <message>
+        <source>◇ネリス・ザ・ダーク氏、トッパ！！！氏、DJ PIKORA氏の三人が手掛けた地獄のコース。絶望的な難しさのステージ群を全滅させてみせよ！！</source>
+        <translation>◇A course from hell by NERIS THE DARK, TOPPA!!! and DJ PIKORA. Wipe out its desperately hard stages!!</translation>
+    </message>
+    <message>
+        <source>◇BOUNS TRACK 1,フルコンボを狙え！フルコンボのために生まれたコース。</source>
+        <translation>◇BOUNS TRACK 1, go for the full combo! A course born for the full combo.</translation>
+    </message>
+    <message>
+        <source>◇BOUNS TRACK 2,一秒が命取りになるタイムアタックコース。時間内にクリアできるか！？</source>
+        <translation>◇BOUNS TRACK 2, a time attack where one second is fatal. Can you clear it in time!?</translation>
+    </message>
+    <message>
+        <source>◇BOUNS TRACK 3,君のコントロールが全てを握る。ただ打ち返すだけではクリア不可能、制覇せよ！！</source>
+        <translation>◇BOUNS TRACK 3, your control decides all. Just hitting the ball back will not clear it. Conquer it!!</translation>
+    </message>
+</context>
+<context>
+    <name>credits</name>
+    <message>
+        <source>最初のブロックを描いたのは、まだ誰もいない部室の片隅だった。六作目になっても、ボールが最後の一個を砕く瞬間の音を聞くたびに、あの日と同じように胸が鳴る。遊んでくれた皆さん、ステージを送ってくれた皆さん、本当にありがとう。&#x3000;ZELVON TEAM</source>
+        <translation>The first block was drawn in a corner of the club room before anyone else came in. Six games later, every time the ball breaks the last block my heart still beats as it did that day. To everyone who played and everyone who sent stages: thank you.  ZELVON TEAM</translation>
+    </message>
+    <message>
+        <source>■ZELVON BLOCK 6</source>
+        <translation>■ZELVON BLOCK 6</translation>
+    </message>
+    <message>
+        <source>  ～All or ZERO～</source>
+        <translation>  ~All or ZERO~</translation>
+    </message>
+    <message>
+        <source>企画・プログラム・グラフィック</source>
+        <translation>Design, program, graphics</translation>
+    </message>
+    <message>
+        <source>  ZELVON TEAM (2026年 冬)</source>
+        <translation>  ZELVON TEAM (winter 2026)</translation>
+    </message>
+    <message>
+        <source>ステージ制作</source>
+        <translation>Stages</translation>
+    </message>
+    <message>
+        <source>  ネリス・ザ・ダーク</source>
+        <translation>  NERIS THE DARK</translation>
+    </message>
+    <message>
+        <source>  トッパ！！！</source>
+        <translation>  TOPPA!!!</translation>
+    </message>
+    <message>
+        <source>  ねりす・ざ・ダーク と ファンの皆さん</source>
+        <translation>  NERIS THE DARK and the fans</translation>
+    </message>
+    <message>
+        <source>音楽  ZELVON TEAM</source>
+        <translation>Music  ZELVON TEAM</translation>
+    </message>
+    <message>
+        <source>テストプレイ  ZELVON 部員一同</source>
+        <translation>Test play  all ZELVON club members</translation>
+    </message>
+    <message>
+        <source>ご意見・ご感想はこちらまで</source>
+        <translation>Comments and thoughts to</translation>
+    </message>
+</context>
+<context>
+    <name>language</name>
+    <message>
+        <source>%1.qm: the catalogue cannot be read in %2</source>
+        <translation>%1.qm: the catalogue cannot be read in %2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>These courses cannot be played:</source>
+        <translation>These courses cannot be played:</translation>
+    </message>
+</context>
+<context>
+    <name>messages</name>
+    <message>
+        <source>the music library %1 is missing: install libfluidsynth3</source>
+        <translation>the music library %1 is missing: install libfluidsynth3</translation>
+    </message>
+    <message>
+        <source>no music file is open</source>
+        <translation>no music file is open</translation>
+    </message>
+    <message>
+        <source>it is truncated</source>
+        <translation>it is truncated</translation>
+    </message>
+    <message>
+        <source>it holds a malformed length</source>
+        <translation>it holds a malformed length</translation>
+    </message>
+    <message>
+        <source>%1: the music file cannot be played: %2</source>
+        <translation>%1: the music file cannot be played: %2</translation>
+    </message>
+    <message>
+        <source>a message has no status byte</source>
+        <translation>a message has no status byte</translation>
+    </message>
+    <message>
+        <source>it sets a tempo of zero</source>
+        <translation>it sets a tempo of zero</translation>
+    </message>
+    <message>
+        <source>it holds a system message where none may stand</source>
+        <translation>it holds a system message where none may stand</translation>
+    </message>
+    <message>
+        <source>a track has no end mark</source>
+        <translation>a track has no end mark</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>it is not a Standard MIDI File</source>
+        <translation>it is not a Standard MIDI File</translation>
+    </message>
+    <message>
+        <source>its header is too short</source>
+        <translation>its header is too short</translation>
+    </message>
+    <message>
+        <source>only formats 0 and 1 are played</source>
+        <translation>only formats 0 and 1 are played</translation>
+    </message>
+    <message>
+        <source>it holds no track</source>
+        <translation>it holds no track</translation>
+    </message>
+    <message>
+        <source>only metrical time is played</source>
+        <translation>only metrical time is played</translation>
+    </message>
+    <message>
+        <source>no General MIDI SoundFont found: install timgm6mb-soundfont</source>
+        <translation>no General MIDI SoundFont found: install timgm6mb-soundfont</translation>
+    </message>
+    <message>
+        <source>Cannot load the SoundFont &quot;%1&quot;</source>
+        <translation>Cannot load the SoundFont &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the stage map is missing</source>
+        <translation>the stage map is missing</translation>
+    </message>
+    <message>
+        <source>the picture is missing</source>
+        <translation>the picture is missing</translation>
+    </message>
+    <message>
+        <source>the music file is missing</source>
+        <translation>the music file is missing</translation>
+    </message>
+    <message>
+        <source>the file is missing</source>
+        <translation>the file is missing</translation>
+    </message>
+    <message>
+        <source>this is a folder where a file should be</source>
+        <translation>this is a folder where a file should be</translation>
+    </message>
+    <message>
+        <source>a part of its folder is a file, not a folder</source>
+        <translation>a part of its folder is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>the game is not allowed to use this file (permission denied)</source>
+        <translation>the game is not allowed to use this file (permission denied)</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>its link points in a circle</source>
+        <translation>its link points in a circle</translation>
+    </message>
+    <message>
+        <source>this is no ordinary file</source>
+        <translation>this is no ordinary file</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KB</source>
+        <translation>the file is larger than %1 KB</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: %2</source>
+        <translation>%1 is not a whole number: %2</translation>
+    </message>
+    <message>
+        <source>its size is larger than the game can show</source>
+        <translation>its size is larger than the game can show</translation>
+    </message>
+    <message>
+        <source>its colours cannot be shown as RGB</source>
+        <translation>its colours cannot be shown as RGB</translation>
+    </message>
+    <message>
+        <source>%1: the picture cannot be read: %2</source>
+        <translation>%1: the picture cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>the list</source>
+        <translation>the list</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty</source>
+        <translation>%1: the file is empty</translation>
+    </message>
+    <message>
+        <source>%1: the file ends after line %2</source>
+        <translation>%1: the file ends after line %2</translation>
+    </message>
+    <message>
+        <source>; %1 lines are needed</source>
+        <translation>; %1 lines are needed</translation>
+    </message>
+    <message>
+        <source>%1: there is no line %2</source>
+        <translation>%1: there is no line %2</translation>
+    </message>
+    <message>
+        <source>cannot write line %1 of a list of %2 lines</source>
+        <translation>cannot write line %1 of a list of %2 lines</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>%1 holds damaged bytes, not a whole number</source>
+        <translation>%1 holds damaged bytes, not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 is blank; a whole number is needed</source>
+        <translation>%1 is blank; a whole number is needed</translation>
+    </message>
+    <message>
+        <source>cannot find your home folder to keep your records in: set HOME</source>
+        <translation>cannot find your home folder to keep your records in: set HOME</translation>
+    </message>
+    <message>
+        <source>%1: cannot be saved: %2</source>
+        <translation>%1: cannot be saved: %2</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>the game may not write in its folder</source>
+        <translation>the game may not write in its folder</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot; in Shift-JIS: it holds a character that Shift-JIS has no code for</source>
+        <translation>cannot write &quot;%1&quot; in Shift-JIS: it holds a character that Shift-JIS has no code for</translation>
+    </message>
+</context>
+<context>
+    <name>rules</name>
+    <message>
+        <source>ランクはスコアで決まる：G</source>
+        <translation>The rank follows the score: G</translation>
+    </message>
+    <message>
+        <source>、%1（%2点を超えたとき）</source>
+        <translation>, %1 above %2</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>左クリック：ボールを発射する。プレイ中の左クリックはボールを爆破し、周りのブロックを消す（ボールを１個失う）。
+右クリック：ボールの左右の向きを逆にする（TIME－５）。
+TIMEが０になる前に壊せるブロックをすべて壊せばステージクリア。Comboが続くほど得点が増える。
+コースの１０面目に進めるのは、ボールを一度も落とさずに９面目までクリアしたときだけ（落としていても１０回に１回は進める）。爆破したボールは落としたうちに入らない。</source>
+        <translation>Left click: launch the ball. In play, a left click explodes the ball and clears the blocks around it (it costs a ball).
+Right click: turn the ball&apos;s left-right travel round (TIME -5).
+Break every breakable block before TIME reaches 0 to clear a stage; the longer the Combo, the more every block pays.
+The tenth stage of a course is reached only by a run that lost no ball up to the ninth (or, having lost one, one time in ten). An exploded ball does not count as lost.</translation>
+    </message>
+    <message>
+        <source>SPEED：SLOWで遅くなったボールが元の速さに戻るまでの残り時間</source>
+        <translation>SPEED: how long the ball stays slowed down by a SLOW item</translation>
+    </message>
+    <message>
+        <source>BAR：SMALLやLONGで変わったバーが元の長さに戻るまでの残り時間</source>
+        <translation>BAR: how long the bar keeps the size a SMALL or LONG item gave it</translation>
+    </message>
+    <message>
+        <source>１０面目へは、ボールを一度も落とさずに９面目までクリアすると進める（落としていても１０回に１回は進める）。</source>
+        <translation>The tenth stage: clear the first nine without losing a ball (having lost one, you go on one time in ten).</translation>
+    </message>
+</context>
+<context>
+    <name>selection</name>
+    <message>
+        <source>ｍｏｒｅ&#x3000;ｃｈａｒｅｎｇｅ</source>
+        <translation>ｍｏｒｅ&#x3000;ｃｈａｒｅｎｇｅ</translation>
+    </message>
+    <message>
+        <source>◇同志よ、潜ろう。さらに深く、深く。※HINT:STAGEタイトル表示は、表示中に右クリックを押すと後ろのブロックを確認できる！初めてのステージでは確認を怠るな！</source>
+        <translation>◇Comrades, let us dive deeper and deeper. HINT: while the STAGE title shows, hold the right button to see the blocks behind it!</translation>
+    </message>
+    <message>
+        <source>ａｇａｉｎ</source>
+        <translation>ａｇａｉｎ</translation>
+    </message>
+    <message>
+        <source>◇みたび見たもう、あの遠く青い空。</source>
+        <translation>◇Behold once more that far blue sky.</translation>
+    </message>
+    <message>
+        <source>ＤＯ&#x3000;ＹＯＵ ＷＡＮＮＡ ＫＮＯＷ？</source>
+        <translation>ＤＯ&#x3000;ＹＯＵ ＷＡＮＮＡ ＫＮＯＷ？</translation>
+    </message>
+    <message>
+        <source>◇これをつくった人の情報</source>
+        <translation>◇About the people who made this</translation>
+    </message>
+    <message>
+        <source>WHO IS US ????</source>
+        <translation>WHO IS US ????</translation>
+    </message>
+    <message>
+        <source>ＹＯＵＲ&#x3000;ＳＣＯＲＥ&#x3000;ＧＲＡＤＥ</source>
+        <translation>ＹＯＵＲ&#x3000;ＳＣＯＲＥ&#x3000;ＧＲＡＤＥ</translation>
+    </message>
+    <message>
+        <source>◇ここにはあなたの成績が表示されています。</source>
+        <translation>◇Your scores are shown here.</translation>
+    </message>
+    <message>
+        <source>GET THE HI-SCORE !!!!</source>
+        <translation>GET THE HI-SCORE !!!!</translation>
+    </message>
+    <message>
+        <source>◆コピー＆ペーストして、ホームページのゲストブックに書き込もう。</source>
+        <translation>◆Copy and paste them into the guestbook of our home page.</translation>
+    </message>
+    <message>
+        <source>ＬＥＴ’Ｓ&#x3000;ＭＵＳＩＣ</source>
+        <translation>ＬＥＴ’Ｓ&#x3000;ＭＵＳＩＣ</translation>
+    </message>
+    <message>
+        <source>◇音楽図書館です。</source>
+        <translation>◇The music library.</translation>
+    </message>
+    <message>
+        <source>SOUND SOUND SOUND</source>
+        <translation>SOUND SOUND SOUND</translation>
+    </message>
+    <message>
+        <source>%1面までクリアしている</source>
+        <translation>Courses cleared: %1</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>TIME &gt; %1秒</source>
+        <translation>TIME &gt; %1s</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>初期化</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>CLEAR</translation>
+    </message>
+    <message>
+        <source>隠しコース</source>
+        <translation>HIDDEN</translation>
+    </message>
+    <message>
+        <source>◇コース説明</source>
+        <translation>◇About the course</translation>
+    </message>
+    <message>
+        <source>左クリック&#x3000;&gt;&gt;&#x3000;ボールを爆破させる（ボールを１個失う）&#x3000;&#x3000;&#x3000;右クリック&#x3000;&gt;&gt;&#x3000;ボールの軌道を左右逆に変化させる（TIME－５）時間内に全ブロックを破壊せよ、Comboを操り高得点を目指すのだ。</source>
+        <translation>Left click &gt;&gt; launch the ball; in play, explode it (costs a ball). Right click &gt;&gt; mirror its path (TIME -5). Break every block in time; chain Combos for a high score.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,773 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="ja">
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>Field</source>
+        <translation>フィールド</translation>
+    </message>
+    <message>
+        <source>Margin cells</source>
+        <translation>余白のマス</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>Stages</source>
+        <translation>ステージ</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>ブロック</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>チェック</translation>
+    </message>
+    <message>
+        <source>Replay of seed %1: Esc returns to editing</source>
+        <translation>シード %1 のリプレイ：Esc で編集に戻る</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>検証</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>開く(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy selection</source>
+        <translation>選択範囲をコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste at selection</source>
+        <translation>選択位置に貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Mirror left–right</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Mirror top–bottom</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>%1 ×</source>
+        <translation>%1 倍</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>プレイ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Test play</source>
+        <translation>テストプレイ(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Verify with the autopilot</source>
+        <translation>オートパイロットで検証(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel verify</source>
+        <translation>検証を中止(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>元に戻す(&amp;U)：%1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>やり直す(&amp;R)：%1</translation>
+    </message>
+    <message>
+        <source>no findings</source>
+        <translation>指摘なし</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>保存できません：%1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 を保存しました</translation>
+    </message>
+    <message>
+        <source>No scratch folder for the map: %1</source>
+        <translation>マップの作業フォルダを作れません：%1</translation>
+    </message>
+    <message>
+        <source>Test play: left click launches or explodes, right click mirrors; Esc returns to editing</source>
+        <translation>テストプレイ：左クリックで発射・爆破、右クリックで反転、Esc で編集に戻る</translation>
+    </message>
+    <message>
+        <source>No copy of the map for the proof: %1</source>
+        <translation>検証用のマップの写しを作れません：%1</translation>
+    </message>
+    <message>
+        <source>ZELVON EDITOR</source>
+        <translation>ZELVON EDITOR</translation>
+    </message>
+    <message>
+        <source>Save the changes before opening another file?</source>
+        <translation>別のファイルを開く前に変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Open stages</source>
+        <translation>ステージを開く</translation>
+    </message>
+    <message>
+        <source>Stage files (*.stages *.dat)</source>
+        <translation>ステージファイル (*.stages *.dat)</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>%1 への変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Opened what could be read. These parts could not be, and stand as new empty stages:</source>
+        <translation>読めるところだけ開きました。次の部分は読めなかったため、新しい空のステージになっています：</translation>
+    </message>
+    <message>
+        <source>&amp;New course</source>
+        <translation>新しいコース(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>名前を付けて保存(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>&amp;Play in the game</source>
+        <translation>ゲームでプレイ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>New course: saved into %1, where the game finds it</source>
+        <translation>新しいコース：ゲームが見つける %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Courses (*.stages)</source>
+        <translation>コース (*.stages)</translation>
+    </message>
+    <message>
+        <source>Map files (*.dat)</source>
+        <translation>マップファイル (*.dat)</translation>
+    </message>
+    <message>
+        <source>The game plays whole courses: save the stage into a course first.</source>
+        <translation>ゲームはコース単位で遊びます。先にステージをコースに保存してください。</translation>
+    </message>
+    <message>
+        <source>The game could not be started: %1</source>
+        <translation>ゲームを起動できません：%1</translation>
+    </message>
+    <message>
+        <source>The game plays %1 under &gt;&gt;MY COURSES</source>
+        <translation>ゲームは %1 を &gt;&gt;MY COURSES で遊びます</translation>
+    </message>
+</context>
+<context>
+    <name>FieldWidget</name>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>Click the field or press P to play on</source>
+        <translation>フィールドをクリックするか P で再開</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>Erase all progress and high scores? This cannot be undone.</source>
+        <translation>すべての進み具合と最高得点を消しますか？元に戻せません。</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyPanel</name>
+    <message>
+        <source>Cancel</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Watch replay</source>
+        <translation>リプレイを見る</translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <translation>シード</translation>
+    </message>
+    <message>
+        <source>outcome</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>time (s)</source>
+        <translation>時間 (秒)</translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>playing…</source>
+        <translation>プレイ中…</translation>
+    </message>
+    <message>
+        <source>cancelled after %1 of %2 seeds</source>
+        <translation>%2 シード中 %1 で中止</translation>
+    </message>
+    <message>
+        <source>cleared in %1 of %2 seeds</source>
+        <translation>%2 シード中 %1 でクリア</translation>
+    </message>
+    <message>
+        <source>; median clear time %1 s, median score %2</source>
+        <translation>、クリア時間の中央値 %1 秒、スコアの中央値 %2</translation>
+    </message>
+    <message>
+        <source> — the course has %1★</source>
+        <translation> ― コースのレベルは %1★</translation>
+    </message>
+    <message>
+        <source>person</source>
+        <translation>人</translation>
+    </message>
+    <message>
+        <source>balls lost</source>
+        <translation>落としたボール</translation>
+    </message>
+    <message>
+        <source>; a person clears it in %1 of %2 seeds, losing %3 balls a run</source>
+        <translation>、人は %2 シード中 %1 でクリアし、１回に %3 個のボールを落とす</translation>
+    </message>
+</context>
+<context>
+    <name>courses</name>
+    <message>
+        <source>◇一番最初のコースであり、最も簡単なコース。高得点を狙う秘訣は、残りタイムによるタイムボーナスだろうか。</source>
+        <translation>◇一番最初のコースであり、最も簡単なコース。高得点を狙う秘訣は、残りタイムによるタイムボーナスだろうか。</translation>
+    </message>
+    <message>
+        <source>◇前作までのコースより選り抜きのステージで構成し、アレンジを加えた比較的簡単なコース。右クリックによる軌道変化でコンボを繋ぐきっかけを作ることも大事だ！</source>
+        <translation>◇前作までのコースより選り抜きのステージで構成し、アレンジを加えた比較的簡単なコース。右クリックによる軌道変化でコンボを繋ぐきっかけを作ることも大事だ！</translation>
+    </message>
+    <message>
+        <source>◇ファンの手で作られた多種多様な要素を含むコース。時間配分をうまく考えてクリアせよ！！</source>
+        <translation>◇ファンの手で作られた多種多様な要素を含むコース。時間配分をうまく考えてクリアせよ！！</translation>
+    </message>
+    <message>
+        <source>◇小惑星のごとく、はたまた宇宙塵のごとく。いたるところに散らばるブロック達を破壊せよ！中級クラスのコースだ！！</source>
+        <translation>◇小惑星のごとく、はたまた宇宙塵のごとく。いたるところに散らばるブロック達を破壊せよ！中級クラスのコースだ！！</translation>
+    </message>
+    <message>
+        <source>◇前作で隠しコースだったPIKORAコース。DJ PIKORAにより、かわいいデザインのステージで構成されたコースだが、ステルスブロックのあるステージが点在。油断禁物だ！</source>
+        <translation>◇前作で隠しコースだったPIKORAコース。DJ PIKORAにより、かわいいデザインのステージで構成されたコースだが、ステルスブロックのあるステージが点在。油断禁物だ！</translation>
+    </message>
+    <message>
+        <source>◇全ステージ、ネリス・ザ・ダーク氏により製作されたさまざまなアイデアに富んだ上級レベルコース。制覇せよ！！</source>
+        <translation>◇全ステージ、ネリス・ザ・ダーク氏により製作されたさまざまなアイデアに富んだ上級レベルコース。制覇せよ！！</translation>
+    </message>
+    <message>
+        <source>◇最難にして最上、許すことのない難しさ、トッパ！！！氏により製作されたその容赦ない幻のステージ群を見事クリアせよ！！</source>
+        <translation>◇最難にして最上、許すことのない難しさ、トッパ！！！氏により製作されたその容赦ない幻のステージ群を見事クリアせよ！！</translation>
+    </message>
+    <message>
+        <source>◇それは僕達の未来...</source>
+        <translation>◇それは僕達の未来...</translation>
+    </message>
+    <message>
+        <source>◇神か悪魔か、そこは最果ての地、最期の聖域ロストメモリー。それは悪魔が持ち得た小さな正義の物語</source>
+        <translation>◇神か悪魔か、そこは最果ての地、最期の聖域ロストメモリー。それは悪魔が持ち得た小さな正義の物語</translation>
+    </message>
+    <message>
+        <source>◇ＺＥＬＶＯＮ ＢＬＯＣＫ ６ ＵＮＤＥＲ ＷＯＲＬＤ、ここに幕開けし。</source>
+        <translation>◇ＺＥＬＶＯＮ ＢＬＯＣＫ ６ ＵＮＤＥＲ ＷＯＲＬＤ、ここに幕開けし。</translation>
+    </message>
+    <message>
+        <source>◇パルー・レスカをテーマとした特殊コースだ☆各ステージの意味を全て理解せよ！</source>
+        <translation>◇パルー・レスカをテーマとした特殊コースだ☆各ステージの意味を全て理解せよ！</translation>
+    </message>
+    <message>
+        <source>◇ねりす・ざ・ダーク氏によるＳＦコース。ねりすワールドを堪能せよ！</source>
+        <translation>◇ねりす・ざ・ダーク氏によるＳＦコース。ねりすワールドを堪能せよ！</translation>
+    </message>
+    <message>
+        <source>◇アケローンストーリーにまつわるステージ構成、難解なステージ群を制覇せよ！</source>
+        <translation>◇アケローンストーリーにまつわるステージ構成、難解なステージ群を制覇せよ！</translation>
+    </message>
+    <message>
+        <source>◇全ステージにステルスブロックが散りばめられた難解コース！見えない敵を心眼で打て！！！</source>
+        <translation>◇全ステージにステルスブロックが散りばめられた難解コース！見えない敵を心眼で打て！！！</translation>
+    </message>
+    <message>
+        <source>◇ネリス・ザ・ダーク氏、トッパ！！！氏、DJ PIKORA氏の三人が手掛けた地獄のコース。絶望的な難しさのステージ群を全滅させてみせよ！！</source>
+        <translation>◇ネリス・ザ・ダーク氏、トッパ！！！氏、DJ PIKORA氏の三人が手掛けた地獄のコース。絶望的な難しさのステージ群を全滅させてみせよ！！</translation>
+    </message>
+    <message>
+        <source>◇BOUNS TRACK 1,フルコンボを狙え！フルコンボのために生まれたコース。</source>
+        <translation>◇BOUNS TRACK 1,フルコンボを狙え！フルコンボのために生まれたコース。</translation>
+    </message>
+    <message>
+        <source>◇BOUNS TRACK 2,一秒が命取りになるタイムアタックコース。時間内にクリアできるか！？</source>
+        <translation>◇BOUNS TRACK 2,一秒が命取りになるタイムアタックコース。時間内にクリアできるか！？</translation>
+    </message>
+    <message>
+        <source>◇BOUNS TRACK 3,君のコントロールが全てを握る。ただ打ち返すだけではクリア不可能、制覇せよ！！</source>
+        <translation>◇BOUNS TRACK 3,君のコントロールが全てを握る。ただ打ち返すだけではクリア不可能、制覇せよ！！</translation>
+    </message>
+</context>
+<context>
+    <name>credits</name>
+    <message>
+        <source>最初のブロックを描いたのは、まだ誰もいない部室の片隅だった。六作目になっても、ボールが最後の一個を砕く瞬間の音を聞くたびに、あの日と同じように胸が鳴る。遊んでくれた皆さん、ステージを送ってくれた皆さん、本当にありがとう。&#x3000;ZELVON TEAM</source>
+        <translation>最初のブロックを描いたのは、まだ誰もいない部室の片隅だった。六作目になっても、ボールが最後の一個を砕く瞬間の音を聞くたびに、あの日と同じように胸が鳴る。遊んでくれた皆さん、ステージを送ってくれた皆さん、本当にありがとう。&#x3000;ZELVON TEAM</translation>
+    </message>
+    <message>
+        <source>■ZELVON BLOCK 6</source>
+        <translation>■ZELVON BLOCK 6</translation>
+    </message>
+    <message>
+        <source>  ～All or ZERO～</source>
+        <translation>  ～All or ZERO～</translation>
+    </message>
+    <message>
+        <source>企画・プログラム・グラフィック</source>
+        <translation>企画・プログラム・グラフィック</translation>
+    </message>
+    <message>
+        <source>  ZELVON TEAM (2026年 冬)</source>
+        <translation>  ZELVON TEAM (2026年 冬)</translation>
+    </message>
+    <message>
+        <source>ステージ制作</source>
+        <translation>ステージ制作</translation>
+    </message>
+    <message>
+        <source>  ネリス・ザ・ダーク</source>
+        <translation>  ネリス・ザ・ダーク</translation>
+    </message>
+    <message>
+        <source>  トッパ！！！</source>
+        <translation>  トッパ！！！</translation>
+    </message>
+    <message>
+        <source>  ねりす・ざ・ダーク と ファンの皆さん</source>
+        <translation>  ねりす・ざ・ダーク と ファンの皆さん</translation>
+    </message>
+    <message>
+        <source>音楽  ZELVON TEAM</source>
+        <translation>音楽  ZELVON TEAM</translation>
+    </message>
+    <message>
+        <source>テストプレイ  ZELVON 部員一同</source>
+        <translation>テストプレイ  ZELVON 部員一同</translation>
+    </message>
+    <message>
+        <source>ご意見・ご感想はこちらまで</source>
+        <translation>ご意見・ご感想はこちらまで</translation>
+    </message>
+</context>
+<context>
+    <name>language</name>
+    <message>
+        <source>%1.qm: the catalogue cannot be read in %2</source>
+        <translation>%1.qm: %2 にある翻訳カタログを読めません</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>These courses cannot be played:</source>
+        <translation>次のコースは遊べません：</translation>
+    </message>
+</context>
+<context>
+    <name>messages</name>
+    <message>
+        <source>the music library %1 is missing: install libfluidsynth3</source>
+        <translation>音楽ライブラリ %1 がありません：libfluidsynth3 をインストールしてください</translation>
+    </message>
+    <message>
+        <source>no music file is open</source>
+        <translation>開いている音楽ファイルがありません</translation>
+    </message>
+    <message>
+        <source>it is truncated</source>
+        <translation>途中で切れています</translation>
+    </message>
+    <message>
+        <source>it holds a malformed length</source>
+        <translation>長さの値が壊れています</translation>
+    </message>
+    <message>
+        <source>%1: the music file cannot be played: %2</source>
+        <translation>%1：音楽ファイルを再生できません：%2</translation>
+    </message>
+    <message>
+        <source>a message has no status byte</source>
+        <translation>ステータスバイトのないメッセージがあります</translation>
+    </message>
+    <message>
+        <source>it sets a tempo of zero</source>
+        <translation>テンポが０に設定されています</translation>
+    </message>
+    <message>
+        <source>it holds a system message where none may stand</source>
+        <translation>システムメッセージを置けない所にあります</translation>
+    </message>
+    <message>
+        <source>a track has no end mark</source>
+        <translation>トラックに終わりの印がありません</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>it is not a Standard MIDI File</source>
+        <translation>スタンダードMIDIファイルではありません</translation>
+    </message>
+    <message>
+        <source>its header is too short</source>
+        <translation>ヘッダが短すぎます</translation>
+    </message>
+    <message>
+        <source>only formats 0 and 1 are played</source>
+        <translation>再生できるのはフォーマット０と１だけです</translation>
+    </message>
+    <message>
+        <source>it holds no track</source>
+        <translation>トラックがありません</translation>
+    </message>
+    <message>
+        <source>only metrical time is played</source>
+        <translation>再生できるのは拍で数える時間だけです</translation>
+    </message>
+    <message>
+        <source>no General MIDI SoundFont found: install timgm6mb-soundfont</source>
+        <translation>General MIDI の SoundFont が見つかりません：timgm6mb-soundfont をインストールしてください</translation>
+    </message>
+    <message>
+        <source>Cannot load the SoundFont &quot;%1&quot;</source>
+        <translation>SoundFont「%1」を読み込めません</translation>
+    </message>
+    <message>
+        <source>the stage map is missing</source>
+        <translation>ステージのマップがありません</translation>
+    </message>
+    <message>
+        <source>the picture is missing</source>
+        <translation>画像がありません</translation>
+    </message>
+    <message>
+        <source>the music file is missing</source>
+        <translation>音楽ファイルがありません</translation>
+    </message>
+    <message>
+        <source>the file is missing</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>this is a folder where a file should be</source>
+        <translation>ファイルのあるべき所がフォルダです</translation>
+    </message>
+    <message>
+        <source>a part of its folder is a file, not a folder</source>
+        <translation>フォルダの途中がフォルダではなくファイルです</translation>
+    </message>
+    <message>
+        <source>the game is not allowed to use this file (permission denied)</source>
+        <translation>このファイルを使う許可がありません（permission denied）</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>ディスクが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>its link points in a circle</source>
+        <translation>リンクが堂々巡りしています</translation>
+    </message>
+    <message>
+        <source>this is no ordinary file</source>
+        <translation>普通のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KB</source>
+        <translation>ファイルが %1 KB より大きすぎます</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 は整数ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: %2</source>
+        <translation>%1 が整数ではありません：%2</translation>
+    </message>
+    <message>
+        <source>its size is larger than the game can show</source>
+        <translation>ゲームで表示できる大きさを超えています</translation>
+    </message>
+    <message>
+        <source>its colours cannot be shown as RGB</source>
+        <translation>色を RGB で表示できません</translation>
+    </message>
+    <message>
+        <source>%1: the picture cannot be read: %2</source>
+        <translation>%1：画像を読めません：%2</translation>
+    </message>
+    <message>
+        <source>the list</source>
+        <translation>リスト</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty</source>
+        <translation>%1：ファイルが空です</translation>
+    </message>
+    <message>
+        <source>%1: the file ends after line %2</source>
+        <translation>%1：ファイルが %2 行目で終わっています</translation>
+    </message>
+    <message>
+        <source>; %1 lines are needed</source>
+        <translation>（%1 行必要です）</translation>
+    </message>
+    <message>
+        <source>%1: there is no line %2</source>
+        <translation>%1：%2 行目はありません</translation>
+    </message>
+    <message>
+        <source>cannot write line %1 of a list of %2 lines</source>
+        <translation>%2 行のリストの %1 行目には書けません</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>%1 行目</translation>
+    </message>
+    <message>
+        <source>%1 holds damaged bytes, not a whole number</source>
+        <translation>%1 が壊れたバイトで、整数ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is blank; a whole number is needed</source>
+        <translation>%1 が空です。整数が必要です</translation>
+    </message>
+    <message>
+        <source>cannot find your home folder to keep your records in: set HOME</source>
+        <translation>記録を置くホームフォルダが見つかりません：HOME を設定してください</translation>
+    </message>
+    <message>
+        <source>%1: cannot be saved: %2</source>
+        <translation>%1：保存できません：%2</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>ファイルが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the game may not write in its folder</source>
+        <translation>ゲームのフォルダに書き込む許可がありません</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot; in Shift-JIS: it holds a character that Shift-JIS has no code for</source>
+        <translation>「%1」は Shift-JIS で書けません：Shift-JIS にない文字が含まれています</translation>
+    </message>
+</context>
+<context>
+    <name>rules</name>
+    <message>
+        <source>ランクはスコアで決まる：G</source>
+        <translation>ランクはスコアで決まる：G</translation>
+    </message>
+    <message>
+        <source>、%1（%2点を超えたとき）</source>
+        <translation>、%1（%2点を超えたとき）</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>左クリック：ボールを発射する。プレイ中の左クリックはボールを爆破し、周りのブロックを消す（ボールを１個失う）。
+右クリック：ボールの左右の向きを逆にする（TIME－５）。
+TIMEが０になる前に壊せるブロックをすべて壊せばステージクリア。Comboが続くほど得点が増える。
+コースの１０面目に進めるのは、ボールを一度も落とさずに９面目までクリアしたときだけ（落としていても１０回に１回は進める）。爆破したボールは落としたうちに入らない。</source>
+        <translation>左クリック：ボールを発射する。プレイ中の左クリックはボールを爆破し、周りのブロックを消す（ボールを１個失う）。
+右クリック：ボールの左右の向きを逆にする（TIME－５）。
+TIMEが０になる前に壊せるブロックをすべて壊せばステージクリア。Comboが続くほど得点が増える。
+コースの１０面目に進めるのは、ボールを一度も落とさずに９面目までクリアしたときだけ（落としていても１０回に１回は進める）。爆破したボールは落としたうちに入らない。</translation>
+    </message>
+    <message>
+        <source>SPEED：SLOWで遅くなったボールが元の速さに戻るまでの残り時間</source>
+        <translation>SPEED：SLOWで遅くなったボールが元の速さに戻るまでの残り時間</translation>
+    </message>
+    <message>
+        <source>BAR：SMALLやLONGで変わったバーが元の長さに戻るまでの残り時間</source>
+        <translation>BAR：SMALLやLONGで変わったバーが元の長さに戻るまでの残り時間</translation>
+    </message>
+    <message>
+        <source>１０面目へは、ボールを一度も落とさずに９面目までクリアすると進める（落としていても１０回に１回は進める）。</source>
+        <translation>１０面目へは、ボールを一度も落とさずに９面目までクリアすると進める（落としていても１０回に１回は進める）。</translation>
+    </message>
+</context>
+<context>
+    <name>selection</name>
+    <message>
+        <source>ｍｏｒｅ&#x3000;ｃｈａｒｅｎｇｅ</source>
+        <translation>ｍｏｒｅ&#x3000;ｃｈａｒｅｎｇｅ</translation>
+    </message>
+    <message>
+        <source>◇同志よ、潜ろう。さらに深く、深く。※HINT:STAGEタイトル表示は、表示中に右クリックを押すと後ろのブロックを確認できる！初めてのステージでは確認を怠るな！</source>
+        <translation>◇同志よ、潜ろう。さらに深く、深く。※HINT:STAGEタイトル表示は、表示中に右クリックを押すと後ろのブロックを確認できる！初めてのステージでは確認を怠るな！</translation>
+    </message>
+    <message>
+        <source>ａｇａｉｎ</source>
+        <translation>ａｇａｉｎ</translation>
+    </message>
+    <message>
+        <source>◇みたび見たもう、あの遠く青い空。</source>
+        <translation>◇みたび見たもう、あの遠く青い空。</translation>
+    </message>
+    <message>
+        <source>ＤＯ&#x3000;ＹＯＵ ＷＡＮＮＡ ＫＮＯＷ？</source>
+        <translation>ＤＯ&#x3000;ＹＯＵ ＷＡＮＮＡ ＫＮＯＷ？</translation>
+    </message>
+    <message>
+        <source>◇これをつくった人の情報</source>
+        <translation>◇これをつくった人の情報</translation>
+    </message>
+    <message>
+        <source>WHO IS US ????</source>
+        <translation>WHO IS US ????</translation>
+    </message>
+    <message>
+        <source>ＹＯＵＲ&#x3000;ＳＣＯＲＥ&#x3000;ＧＲＡＤＥ</source>
+        <translation>ＹＯＵＲ&#x3000;ＳＣＯＲＥ&#x3000;ＧＲＡＤＥ</translation>
+    </message>
+    <message>
+        <source>◇ここにはあなたの成績が表示されています。</source>
+        <translation>◇ここにはあなたの成績が表示されています。</translation>
+    </message>
+    <message>
+        <source>GET THE HI-SCORE !!!!</source>
+        <translation>GET THE HI-SCORE !!!!</translation>
+    </message>
+    <message>
+        <source>◆コピー＆ペーストして、ホームページのゲストブックに書き込もう。</source>
+        <translation>◆コピー＆ペーストして、ホームページのゲストブックに書き込もう。</translation>
+    </message>
+    <message>
+        <source>ＬＥＴ’Ｓ&#x3000;ＭＵＳＩＣ</source>
+        <translation>ＬＥＴ’Ｓ&#x3000;ＭＵＳＩＣ</translation>
+    </message>
+    <message>
+        <source>◇音楽図書館です。</source>
+        <translation>◇音楽図書館です。</translation>
+    </message>
+    <message>
+        <source>SOUND SOUND SOUND</source>
+        <translation>SOUND SOUND SOUND</translation>
+    </message>
+    <message>
+        <source>%1面までクリアしている</source>
+        <translation>%1面までクリアしている</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>TIME &gt; %1秒</source>
+        <translation>TIME &gt; %1秒</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>初期化</source>
+        <translation>初期化</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>隠しコース</source>
+        <translation>隠しコース</translation>
+    </message>
+    <message>
+        <source>◇コース説明</source>
+        <translation>◇コース説明</translation>
+    </message>
+    <message>
+        <source>左クリック&#x3000;&gt;&gt;&#x3000;ボールを爆破させる（ボールを１個失う）&#x3000;&#x3000;&#x3000;右クリック&#x3000;&gt;&gt;&#x3000;ボールの軌道を左右逆に変化させる（TIME－５）時間内に全ブロックを破壊せよ、Comboを操り高得点を目指すのだ。</source>
+        <translation>左クリック&#x3000;&gt;&gt;&#x3000;ボールを爆破させる（ボールを１個失う）&#x3000;&#x3000;&#x3000;右クリック&#x3000;&gt;&gt;&#x3000;ボールの軌道を左右逆に変化させる（TIME－５）時間内に全ブロックを破壊せよ、Comboを操り高得点を目指すのだ。</translation>
+    </message>
+</context>
+</TS>
