@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/language.h"
 #include "editor/editor_window.h"
 #include "editor/game_link.h"
 #include "platform/error.h"
+#include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/program_info.h"
 

@@ -1,7 +1,7 @@
 // Which language the game speaks: the command line first, then the locale's preferences.
 #include <gtest/gtest.h>
 
-#include "app/language.h"
+#include "platform/language.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/language.h"
 #include "app/widgets/button_widget.h"
 #include "app/widgets/label_widget.h"
+#include "platform/language.h"
 #include "tests/app/text_scenes.h"
 #include "tests/app/window_fixture.h"
 

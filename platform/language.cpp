@@ -1,4 +1,4 @@
-#include "app/language.h"
+#include "platform/language.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
