@@ -1,36 +1,35 @@
 #include "platform/integer.h"
 
-#include <charconv>
 #include <limits>
 
 #include "platform/error.h"
 #include "platform/translation.h"
 
-std::int32_t parseInteger(std::string_view text, std::string_view where) {
+std::optional<std::int32_t> integerOf(std::string_view text) {
     std::size_t pos = 0;
     bool negative = false;
     if (pos < text.size() && text[pos] == '-') {
         negative = true;
         ++pos;
     }
-    bool digits = pos < text.size();
+    if (pos == text.size()) return std::nullopt;
     std::int64_t value = 0;
-    for (std::size_t i = pos; i < text.size() && digits; ++i) {
-        char ch = text[i];
-        if (ch < '0' || ch > '9') {
-            digits = false;
-            break;
-        }
+    for (std::size_t i = pos; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch < '0' || ch > '9') return std::nullopt;
         value = value * 10 + (ch - '0');
-        if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) digits = false;
+        if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return std::nullopt;
     }
-    if (digits) {
-        if (negative) value = -value;
-        if (value >= std::numeric_limits<std::int32_t>::min() &&
-            value <= std::numeric_limits<std::int32_t>::max()) {
-            return static_cast<std::int32_t>(value);
-        }
+    if (negative) value = -value;
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
     }
+    return static_cast<std::int32_t>(value);
+}
+
+std::int32_t parseInteger(std::string_view text, std::string_view where) {
+    if (const auto value = integerOf(text)) return *value;
     const std::string quoted = "'" + std::string(text) + "'";
     if (where.empty())
         throw GameError(fillPlaces(translate("messages", "%1 is not a whole number"), {quoted}));

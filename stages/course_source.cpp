@@ -7,7 +7,6 @@
 
 #include "platform/error.h"
 #include "platform/integer.h"
-#include "stages/plain_number.h"
 #include "stages/stage_text.h"
 
 namespace {
@@ -114,7 +113,7 @@ int cellCode(SourceReader& reader, std::string_view cell, int column) {
         reader.fail(where + "cell \"" + std::string(cell) +
                     "\" is neither \"..\" nor a two-digit block code");
     }
-    const int code = *plainNumber(cell);
+    const int code = *integerOf(cell);
     if (code < 1 || code > kHighestCode) {
         reader.fail(where + "unknown block code " + std::string(cell) + " (codes are 01..32)");
     }
@@ -151,9 +150,9 @@ void readMarginsAndEnd(SourceReader& reader, StageDesign& stage) {
                         std::string(*line) + "\"");
         }
         if (parts.size() != 4) reader.fail("a margin line is \"margin <column> <row> <code>\"");
-        const auto column = plainNumber(parts[1]);
-        const auto row = plainNumber(parts[2]);
-        const auto code = plainNumber(parts[3]);
+        const auto column = integerOf(parts[1]);
+        const auto row = integerOf(parts[2]);
+        const auto code = integerOf(parts[3]);
         if (!column || !row || !code) reader.fail("margin column, row and code must be numbers");
         // The map file holds columns 0..10 only; a block further right would be lost.
         if (*column < 0 || *column >= StageDesign::kColumns || *row < 0 ||
@@ -193,7 +192,7 @@ int courseNumberFromFileName(std::string_view fileName) {
     std::optional<int> number;
     if (fileName.starts_with(prefix) && fileName.ends_with(suffix) &&
         fileName.size() > prefix.size() + suffix.size()) {
-        number = plainNumber(
+        number = integerOf(
             fileName.substr(prefix.size(), fileName.size() - prefix.size() - suffix.size()));
     }
     if (!number || std::find(std::begin(kCourseNumbers), std::end(kCourseNumbers), *number) ==
@@ -236,11 +235,11 @@ CourseDesign parseCourseText(std::string_view text, std::string_view fileName, i
                 }
                 continue;
             }
-            if (parts.size() != 2 || parts[0] != "stage" || !plainNumber(parts[1])) {
+            if (parts.size() != 2 || parts[0] != "stage" || !integerOf(parts[1])) {
                 reader.fail("expected \"stage " + std::to_string(expected) + "\", found \"" +
                             std::string(*line) + "\"");
             }
-            const int number = problems ? expected : *plainNumber(parts[1]);
+            const int number = problems ? expected : *integerOf(parts[1]);
             reader.setStage(number);
             if (number < expected) {
                 reader.fail("stage " + std::to_string(number) + " is given twice");

@@ -6,7 +6,6 @@
 #include "platform/integer.h"
 #include "platform/line_list.h"
 #include "platform/text_codec.h"
-#include "stages/plain_number.h"
 #include "stages/stage_text.h"
 
 namespace {
@@ -43,8 +42,8 @@ std::optional<MapName> mapNameOf(std::string_view fileName) {
     // The course may be negative, so the stage follows the last '-'.
     const size_t dash = middle.rfind('-');
     if (dash == std::string_view::npos || dash == 0) return std::nullopt;
-    const auto course = plainNumber(middle.substr(0, dash));
-    const auto stage = plainNumber(middle.substr(dash + 1));
+    const auto course = integerOf(middle.substr(0, dash));
+    const auto stage = integerOf(middle.substr(dash + 1));
     if (!course || !stage || *stage < 0) return std::nullopt;
     return MapName{*course, *stage};
 }

@@ -16,8 +16,10 @@ TEST_P(IntegerParsing, AcceptsOnlyPlainDecimalWithin32Bits) {
     const auto& c = GetParam();
     if (c.valid) {
         EXPECT_EQ(parseInteger(c.text), c.value);
+        EXPECT_EQ(integerOf(c.text), c.value);
     } else {
         EXPECT_THROW(parseInteger(c.text), GameError);
+        EXPECT_EQ(integerOf(c.text), std::nullopt);
     }
 }
 
