@@ -68,7 +68,7 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-void saveFileSafely(const GameFile& file, std::string_view bytes) {
+void saveFileSafely(const GameFile& file, std::string_view bytes, MissingFolders folders) {
     const fs::path target = followLinks(file.path);
     mode_t mode = 0666;
     bool existed = false;
@@ -87,7 +87,11 @@ void saveFileSafely(const GameFile& file, std::string_view bytes) {
     // A file that does not exist holds nothing: it is made whole, with its folder if need be.
     if (!existed) {
         std::error_code error;
-        fs::create_directories(target.parent_path(), error);
+        if (folders == MissingFolders::Create) {
+            fs::create_directories(target.parent_path(), error);
+        } else if (!target.parent_path().empty() && !fs::exists(target.parent_path(), error)) {
+            fail(file, translate("messages", "its folder does not exist"));
+        }
     }
     removeLeftovers(target);
 

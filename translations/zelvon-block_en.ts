@@ -540,6 +540,10 @@
         <translation>a part of its folder is a file, not a folder</translation>
     </message>
     <message>
+        <source>its folder does not exist</source>
+        <translation>its folder does not exist</translation>
+    </message>
+    <message>
         <source>the game is not allowed to use this file (permission denied)</source>
         <translation>the game is not allowed to use this file (permission denied)</translation>
     </message>

@@ -540,6 +540,10 @@
         <translation>フォルダの途中がフォルダではなくファイルです</translation>
     </message>
     <message>
+        <source>its folder does not exist</source>
+        <translation>フォルダがありません</translation>
+    </message>
+    <message>
         <source>the game is not allowed to use this file (permission denied)</source>
         <translation>このファイルを使う許可がありません（permission denied）</translation>
     </message>

@@ -68,6 +68,17 @@ TEST_F(FileSafety, ASaveCreatesAMissingFileWithItsFolders) {
     EXPECT_EQ(folder.read("dat/new/my.dat"), "1\r\n");
 }
 
+// A path an author typed: a missing folder is a mistake to tell, not one to build.
+TEST_F(FileSafety, ASaveThatRefusesMissingFoldersMakesNone) {
+    EXPECT_EQ(messageOf([&] {
+                  saveFileSafely(file("maps/new/map1-0.dat"), "1\r\n", MissingFolders::Refuse);
+              }),
+              "maps/new/map1-0.dat: cannot be saved: its folder does not exist");
+    EXPECT_FALSE(fs::exists(folder.path() / "maps"));
+    saveFileSafely(file("map1-0.dat"), "1\r\n", MissingFolders::Refuse);
+    EXPECT_EQ(folder.read("map1-0.dat"), "1\r\n");
+}
+
 // A read-only file is the player's way of saying "leave it": refused, even where the system
 // would let the game replace it (as for root), and left exactly as it was.
 TEST_F(FileSafety, AReadOnlyFileIsRefusedAndLeftUntouched) {
