@@ -29,6 +29,7 @@
 #include "editor/play_view.h"
 #include "editor/verify_panel.h"
 #include "platform/error.h"
+#include "platform/safe_save.h"
 #include "stages/map_file.h"
 #include "stages/stage_checks.h"
 #include "stages/stage_text.h"
@@ -375,7 +376,7 @@ std::optional<fs::path> EditorWindow::scratchMap() {
     const fs::path path = fs::path(scratch_.path().toStdString()) /
                           mapFileName(document_.courseNumber(), stage.number);
     try {
-        saveFileBytes(path, mapFileBytes(stage));
+        saveFileSafely(GameFile::atPath(path), mapFileBytes(stage), MissingFolders::Refuse);
     } catch (const GameError& error) {
         showError(QString::fromUtf8(error.what()));
         return std::nullopt;

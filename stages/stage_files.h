@@ -24,10 +24,3 @@ StageFile readStageFile(const std::filesystem::path& path);
 
 // The bytes of the file, in its kind's format.
 std::string stageFileBytes(const StageFile& file);
-
-// The whole file as bytes. Throws GameError when it cannot be read.
-std::string readFileBytes(const std::filesystem::path& path);
-
-// Writes the bytes through a temporary file in the same folder renamed over the old one, so a
-// failed save leaves the old file whole. Throws GameError saying why.
-void saveFileBytes(const std::filesystem::path& path, const std::string& bytes);

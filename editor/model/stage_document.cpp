@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/error.h"
+#include "platform/file_reading.h"
+#include "platform/safe_save.h"
 #include "stages/course_source.h"
 #include "stages/map_file.h"
 
@@ -69,7 +71,8 @@ StageDocument StageDocument::openWhatCanBeRead(const fs::path& path,
     document.file_.kind = StageFile::Kind::CourseSource;
     const std::string name = path.filename().string();
     const int number = isShippedCourseName(name) ? courseNumberFromFileName(name) : 0;
-    document.file_.course = readWhatCanBeRead(readFileBytes(path), name, number, problems);
+    document.file_.course =
+        readWhatCanBeRead(readFileBytes(GameFile::atPath(path)), name, number, problems);
     // What was left out is lost by a save: the document says it differs from its file.
     if (!problems.empty()) document.saved_revision_ = -1;
     return document;
@@ -159,7 +162,7 @@ void StageDocument::restore(int changed, const std::vector<StageDesign>& stages,
 }
 
 void StageDocument::save() {
-    saveFileBytes(path_, stageFileBytes(file_));
+    saveFileSafely(GameFile::atPath(path_), stageFileBytes(file_), MissingFolders::Refuse);
     saved_revision_ = revision();
 }
 
@@ -169,7 +172,7 @@ void StageDocument::saveAs(const fs::path& path) {
                                              ? ": a course is saved as NAME.stages"
                                              : ": a map file cannot be saved as a course"));
     }
-    saveFileBytes(path, stageFileBytes(file_));
+    saveFileSafely(GameFile::atPath(path), stageFileBytes(file_), MissingFolders::Refuse);
     path_ = path;
     saved_revision_ = revision();
 }

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/file_reading.h"
 #include "platform/integer.h"
 #include "stages/block_codes.h"
 #include "stages/course_source.h"
 #include "stages/map_file.h"
-#include "stages/stage_files.h"
 
 namespace {
 
@@ -23,14 +23,15 @@ std::string sourceName(int course) {
 
 CourseDesign shippedCourse(int course) {
     const fs::path path = fs::path(ZB_STAGE_SOURCES) / sourceName(course);
-    return parseCourseSource(readFileBytes(path), path.filename().string());
+    return parseCourseSource(readFileBytes(GameFile::atPath(path)), path.filename().string());
 }
 
 class ShippedCourseTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShippedCourseTest, SourceIsWrittenBackByteForByte) {
     const int course = GetParam();
-    const std::string bytes = readFileBytes(fs::path(ZB_STAGE_SOURCES) / sourceName(course));
+    const std::string bytes =
+        readFileBytes(GameFile::atPath(fs::path(ZB_STAGE_SOURCES) / sourceName(course)));
     CourseDesign design = shippedCourse(course);
     EXPECT_EQ(courseSourceText(design), bytes);
 
@@ -45,7 +46,7 @@ TEST_P(ShippedCourseTest, MapFilesAreWrittenBackByteForByteAndMatchTheSource) {
     const CourseDesign source = shippedCourse(course);
     for (int stage = 0; stage < CourseDesign::kStages; ++stage) {
         const std::string name = mapFileName(course, stage);
-        const std::string bytes = readFileBytes(fs::path(ZB_MAP_FOLDER) / name);
+        const std::string bytes = readFileBytes(GameFile::atPath(fs::path(ZB_MAP_FOLDER) / name));
         const StageDesign map = parseMapFile(bytes, name);
         EXPECT_EQ(mapFileBytes(map), bytes) << name;
         EXPECT_EQ(stageSourceText(map), source.stages[static_cast<size_t>(stage)].text_as_read)
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(AllCourses, ShippedCourseTest, ::testing::ValuesIn(kCou
                          });
 
 TEST(StageReadmeTest, LegendIsTheBlockCodeTable) {
-    const std::string readme = readFileBytes(fs::path(ZB_STAGE_SOURCES) / "README.md");
+    const std::string readme =
+        readFileBytes(GameFile::atPath(fs::path(ZB_STAGE_SOURCES) / "README.md"));
     const std::string heading = "## Block codes\n\n";
     const size_t start = readme.find(heading);
     ASSERT_NE(start, std::string::npos) << "the README has no block code legend";

@@ -18,6 +18,7 @@
 #include "editor/palette_widget.h"
 #include "editor/play_view.h"
 #include "editor/verify_panel.h"
+#include "platform/file_reading.h"
 #include "stages/block_codes.h"
 #include "stages/stage_files.h"
 #include "tests/support/temp_folder.h"
@@ -54,7 +55,7 @@ struct EditorFixture {
     std::unique_ptr<EditorWindow> window;
 
     EditorFixture() {
-        original = readFileBytes(fs::path(ZB_STAGE_SOURCES) / "course1.stages");
+        original = readFileBytes(GameFile::atPath(fs::path(ZB_STAGE_SOURCES) / "course1.stages"));
         folder.write("course1.stages", original);
         std::vector<std::string> problems;
         window = std::make_unique<EditorWindow>(EditorWindow::documentFor(path, problems));

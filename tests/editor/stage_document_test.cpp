@@ -1,12 +1,14 @@
 #include "editor/model/stage_document.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "editor/model/stage_edits.h"
 #include "platform/error.h"
+#include "platform/file_reading.h"
 #include "stages/course_source.h"
 #include "stages/map_file.h"
 #include "tests/support/temp_folder.h"
@@ -21,7 +23,7 @@ const fs::path kSources = ZB_STAGE_SOURCES;
 struct CourseFixture {
     TempFolder folder;
     fs::path path = folder.path() / "course-10.stages";
-    std::string original = readFileBytes(kSources / "course-10.stages");
+    std::string original = readFileBytes(GameFile::atPath(kSources / "course-10.stages"));
 
     CourseFixture() { folder.write("course-10.stages", original); }
 };
@@ -149,10 +151,48 @@ TEST(StageDocumentTest, AFailedSaveSaysWhyAndLosesNothing) {
     // whole.
     document.undo();
     document.changeStage("paint", [](StageDesign& s) { s.block[2][2] = 5; });
-    fs::create_directory(fixture.path.string() + ".tmp");
+    fs::create_directory(fixture.path.string() + ".tmp" + std::to_string(::getpid()));
     EXPECT_THROW(document.save(), GameError);
     EXPECT_EQ(fixture.folder.read("course-10.stages"), fixture.original);
     EXPECT_TRUE(document.modified());
+}
+
+// Saving replaces the file's bytes and nothing else: whoever may read it still may, and a
+// link the author keeps the course behind stays a link to the file that changed.
+TEST(StageDocumentTest, ASaveKeepsTheFilesPermissionsAndLinks) {
+    struct Case {
+        const char* what;
+        fs::perms mode;
+        bool throughLink;
+    };
+    const Case cases[] = {
+        {"a private file", fs::perms::owner_read | fs::perms::owner_write, false},
+        {"a file the group writes",
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+             fs::perms::group_write | fs::perms::others_read,
+         false},
+        {"a file behind a link",
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, true},
+    };
+    for (const Case& c : cases) {
+        CourseFixture fixture;
+        fs::permissions(fixture.path, c.mode);
+        fs::path opened = fixture.path;
+        if (c.throughLink) {
+            fs::create_directory(fixture.folder.path() / "link");
+            opened = fixture.folder.path() / "link" / "course-10.stages";
+            fs::create_symlink("../course-10.stages", opened);
+        }
+        StageDocument document = StageDocument::open(opened);
+        document.changeStage("paint", [](StageDesign& s) { s.block[2][2] = 5; });
+        document.save();
+
+        const CourseDesign saved =
+            parseCourseSource(fixture.folder.read("course-10.stages"), "course-10.stages");
+        EXPECT_EQ(saved.stages[0].block[2][2], 5) << c.what;
+        EXPECT_EQ(fs::status(fixture.path).permissions(), c.mode) << c.what;
+        EXPECT_EQ(fs::is_symlink(opened), c.throughLink) << c.what;
+    }
 }
 
 TEST(StageDocumentTest, ANewMapIsOneStageNamedByItsFile) {

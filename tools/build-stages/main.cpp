@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/file_reading.h"
+#include "platform/safe_save.h"
 #include "stages/course_source.h"
 #include "stages/map_file.h"
-#include "stages/stage_files.h"
 
 namespace fs = std::filesystem;
 
@@ -20,8 +21,8 @@ namespace {
 
 // Writes only when the bytes differ, so an unchanged stage keeps its file untouched.
 void writeIfChanged(const fs::path& path, const std::string& bytes) {
-    if (fs::exists(path) && readFileBytes(path) == bytes) return;
-    saveFileBytes(path, bytes);
+    if (fs::exists(path) && readFileBytes(GameFile::atPath(path)) == bytes) return;
+    saveFileSafely(GameFile::atPath(path), bytes, MissingFolders::Refuse);
 }
 
 std::vector<fs::path> courseSources(const fs::path& folder) {
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
         const fs::path datFolder = argv[2];
         std::vector<CourseDesign> courses;
         for (const fs::path& source : courseSources(sourceFolder)) {
-            courses.push_back(parseCourseSource(readFileBytes(source), source.filename().string()));
+            courses.push_back(parseCourseSource(readFileBytes(GameFile::atPath(source)),
+                                                source.filename().string()));
         }
         if (courses.empty()) throw GameError(sourceFolder.string() + ": no course sources");
 

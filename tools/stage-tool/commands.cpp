@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "platform/error.h"
+#include "platform/file_reading.h"
+#include "platform/safe_save.h"
 #include "sim/autopilot_proof.h"
 #include "sim/player_options.h"
 #include "sim/scratch_folder.h"
@@ -59,7 +61,7 @@ int checkFiles(const std::vector<std::string>& files, std::ostream& out) {
             continue;
         }
         if (file.kind == StageFile::Kind::MapFile) {
-            const std::string bytes = readFileBytes(fs::path(path));
+            const std::string bytes = readFileBytes(GameFile::atPath(path));
             if (!isWrittenMapFile(bytes)) {
                 out << path << ": "
                     << (usesLfOnly(bytes) ? "LF line ends; the game reads them, but map files "
@@ -92,8 +94,8 @@ void convertFile(const fs::path& in, const fs::path& out) {
 
     if (toFolder) {
         for (const StageDesign& stage : source.course.stages) {
-            saveFileBytes(out / mapFileName(source.course.number, stage.number),
-                          mapFileBytes(stage));
+            saveFileSafely(GameFile::atPath(out / mapFileName(source.course.number, stage.number)),
+                           mapFileBytes(stage), MissingFolders::Refuse);
         }
         return;
     }
@@ -101,11 +103,11 @@ void convertFile(const fs::path& in, const fs::path& out) {
         const StageDesign& stage = source.kind == StageFile::Kind::MapFile
                                        ? source.course.stages.front()
                                        : stageForMap(source.course, out);
-        saveFileBytes(out, mapFileBytes(stage));
+        saveFileSafely(GameFile::atPath(out), mapFileBytes(stage), MissingFolders::Refuse);
         return;
     }
     if (source.kind == StageFile::Kind::CourseSource) {
-        saveFileBytes(out, stageFileBytes(source));
+        saveFileSafely(GameFile::atPath(out), stageFileBytes(source), MissingFolders::Refuse);
         return;
     }
     // A map into a course source: the stage takes the place of its number, and keeps how the
@@ -124,7 +126,7 @@ void convertFile(const fs::path& in, const fs::path& out) {
         stage.title = map.title;
         stage.author = map.author;
         stage.block = map.block;
-        saveFileBytes(out, stageFileBytes(course));
+        saveFileSafely(GameFile::atPath(out), stageFileBytes(course), MissingFolders::Refuse);
         return;
     }
     StageFile course = readStageFile(out);
@@ -133,7 +135,7 @@ void convertFile(const fs::path& in, const fs::path& out) {
         stage.title = map.title;
         stage.author = map.author;
         stage.block = map.block;
-        saveFileBytes(out, stageFileBytes(course));
+        saveFileSafely(GameFile::atPath(out), stageFileBytes(course), MissingFolders::Refuse);
         return;
     }
     throw GameError(out.string() + ": the course has no stage " + std::to_string(map.number));
@@ -222,7 +224,7 @@ int verifyStages(const fs::path& file, int seeds, const PlayerChoice& player, st
     int status = 0;
     for (const StageDesign& stage : stages.course.stages) {
         const fs::path map = scratch.path() / mapFileName(stages.course.number, stage.number);
-        saveFileBytes(map, mapFileBytes(stage));
+        saveFileSafely(GameFile::atPath(map), mapFileBytes(stage), MissingFolders::Refuse);
         const std::vector<SeedRun> runs = playSeeds(map, options, player, nullptr);
         out << "stage=" << stage.number << " ";
         writeMedians(runs, player, out);
