@@ -1,18 +1,14 @@
 #include "sim/random_file.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/error.h"
+#include "platform/file_reading.h"
 #include "platform/integer.h"
 
 std::vector<std::int32_t> readRandomFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw GameError("Cannot open file \"" + path.string() + "\". " + std::strerror(errno));
-    }
+    std::istringstream in(readFileBytes(GameFile::atPath(path)));
     std::vector<std::int32_t> values;
     for (std::string word; in >> word;) {
         const std::string where =
@@ -25,6 +21,5 @@ std::vector<std::int32_t> readRandomFile(const std::filesystem::path& path) {
         if (value < 0) throw GameError("'" + word + "' is negative (" + where + ")");
         values.push_back(value);
     }
-    if (in.bad()) throw GameError("Cannot read file \"" + path.string() + "\".");
     return values;
 }
