@@ -10,7 +10,7 @@
 // The game's own texts are the source: a handler writes the text it always showed and asks for it
 // through translate(). Until a program installs a catalogue the answer is the source itself, so
 // handlers run and are tested without Qt and without a language; the window installs a catalogue
-// backed by Qt's translators at start-up (app/language.h).
+// backed by Qt's translators at start-up (platform/language.h).
 //
 // A context groups the texts of one concern ("selection", "records", ...), as the catalogues
 // show them to a translator.
