@@ -18,6 +18,7 @@
 #include "engine/game.h"
 #include "engine/tick.h"
 #include "platform/qimage_canvas.h"
+#include "sim/null_devices.h"
 
 namespace {
 
@@ -42,16 +43,6 @@ void BM_Floor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Floor);
-
-class SilentPlayer : public MediaPlayer {
-  public:
-    void setFileName(const GameFile&) override {}
-    void open() override {}
-    PlayTag play() override { return 0; }
-    PlayTag latestPlay() const override { return 0; }
-    void stop() override {}
-    void setNotice(Notice) override {}
-};
 
 // Every play cell holds a block, the labelled kinds among them, and a dozen cell effects run in
 // every pass's ranges, while a ball flies through the middle of the field.
@@ -97,7 +88,7 @@ GameState busyStage() {
 
 void BM_Tick(benchmark::State& state) {
     QImageCanvas canvas;
-    SilentPlayer player;
+    NullPlayer player;
     SeededRandom random;
     Game game(canvas, player, random, GameFiles("."));
     game.showResult = [](Game&) {};

@@ -23,14 +23,20 @@ SimRun tool(const SimFixture& f, const std::vector<std::string>& args) {
     return f.runProgram(STAGE_TOOL_PATH, args);
 }
 
-TEST(StageToolTest, CheckReportsEachFindingWithFileStageAndCell) {
-    SimFixture f;
-    // A plain block sealed in by indestructible ones, and a code that is no block.
+// A plain block at (5, 10) sealed in by indestructible ones: nothing can reach it.
+std::map<std::pair<int, int>, int> sealedPlainBlock() {
     std::map<std::pair<int, int>, int> cells;
     for (int c = 4; c <= 6; ++c) {
         for (int r = 9; r <= 11; ++r) cells[{c, r}] = 13;
     }
     cells[{5, 10}] = 1;
+    return cells;
+}
+
+TEST(StageToolTest, CheckReportsEachFindingWithFileStageAndCell) {
+    SimFixture f;
+    // A plain block sealed in by indestructible ones, and a code that is no block.
+    std::map<std::pair<int, int>, int> cells = sealedPlainBlock();
     cells[{1, 1}] = 1;
     cells[{2, 1}] = 40;
     const std::string bad = f.writeMap("map1-3.dat", cells);
@@ -137,19 +143,17 @@ TEST(StageToolTest, VerifyPlaysEachSeedAsStageSimDoes) {
     }
     EXPECT_TRUE(lines[2].starts_with("median cleared=")) << lines[2];
 
-    EXPECT_EQ(tool(f, {"verify", kShippedMap, "--seeds", "0"}).exit_code, 2);
+    for (const char* seeds : {"0", "-1", "2x", ""}) {
+        EXPECT_EQ(tool(f, {"verify", kShippedMap, "--seeds", seeds}).exit_code, 2) << seeds;
+    }
 }
 
 // A stage the autopilot cannot clear under most seeds fails the proof; a whole course is proved
 // stage by stage. The course is made from one map by convert, without a source to go into.
 TEST(StageToolTest, VerifyFailsAStageNotClearedAndProvesACourseStageByStage) {
     SimFixture f;
-    std::map<std::pair<int, int>, int> sealed;
-    for (int c = 4; c <= 6; ++c) {
-        for (int r = 9; r <= 11; ++r) sealed[{c, r}] = 13;
-    }
-    sealed[{5, 10}] = 1;
-    const SimRun unproved = tool(f, {"verify", f.writeMap("map1-3.dat", sealed), "--seeds", "1"});
+    const SimRun unproved =
+        tool(f, {"verify", f.writeMap("map1-3.dat", sealedPlainBlock()), "--seeds", "1"});
     EXPECT_EQ(unproved.exit_code, 1) << unproved.out << unproved.err;
     EXPECT_NE(unproved.out.find("seed=1 outcome=timeout"), std::string::npos) << unproved.out;
 

@@ -5,11 +5,14 @@
 //   stage-tool verify FILE [--seeds N] the autopilot's proof under seeds 1..N (default 5)
 //              [--player human ...]    or the modelled person's runs (options as stage-sim's)
 //   stage-tool legend                  the block code table as the stage README's legend
+#include <cstdint>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/integer.h"
 #include "platform/program_info.h"
 #include "sim/player_options.h"
 #include "stages/block_codes.h"
@@ -69,16 +72,13 @@ int main(int argc, char** argv) {
             try {
                 for (std::size_t i = 2; i < args.size(); ++i) {
                     if (args[i] == "--seeds" && i + 1 < args.size()) {
-                        try {
-                            seeds = std::stoi(args[++i]);
-                        } catch (const std::exception&) {
-                            seeds = 0;
-                        }
-                        if (seeds < 1) {
+                        const std::optional<std::int32_t> given = integerOf(args[++i]);
+                        if (!given || *given < 1) {
                             std::cerr
                                 << "zelvon-stage-tool: --seeds takes a whole number of 1 or more\n";
                             return 2;
                         }
+                        seeds = *given;
                     } else if (!readPlayerOption(args, i, player)) {
                         return usage();
                     }
