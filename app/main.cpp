@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/early_loading.h"
@@ -27,18 +26,26 @@
 
 namespace {
 
-// The catalogue sits with the content; from here on every text is in the player's language, the
-// command line's too. A missing catalogue leaves the game's own texts, and the terminal is told.
-void speakTheLanguage(const LanguageRequest& request, const GameFiles& files) {
-    std::string problem =
-        installLanguage(chosenLanguage(request), catalogueFolder(files.contentFolder()));
+// The catalogue sits with the content: in a game folder beside the program, else in the installed
+// game's share folder. It is found before the player's files (whose home may be missing, which
+// the error box tells), so that the command line speaks the player's language too. A missing
+// catalogue leaves the game's own texts, and the terminal is told.
+void speakTheLanguage(const LanguageRequest& request) {
+    const std::filesystem::path here = programFolder();
+    std::filesystem::path folder = catalogueFolder(here);
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder, ignored)) {
+        folder = catalogueFolder(installedDataFolder(here));
+    }
+    std::string problem = installLanguage(chosenLanguage(request), folder);
     if (!problem.empty()) std::cerr << "zelvon-block: " << problem << "\n";
 }
 
 // The game's files for this program. An installed game gives a player who never played it a new
 // player's records in their home before start-up reads them; a game folder has its own from the
 // build, and a missing one there is reported as always.
-GameFiles playerFiles(GameFiles files) {
+GameFiles playerFiles() {
+    GameFiles files = locateGameFiles(programFolder(), PlayerHome::fromEnvironment());
     bool recordsApart = files.recordsFolder() != files.contentFolder();
     if (recordsApart && holdsNoRecords(files)) writeNewPlayerRecords(files);
     return files;
@@ -100,9 +107,8 @@ std::string unreadableCourses(const std::vector<std::string>& problems) {
 int main(int argc, char* argv[]) {
     const std::vector<std::string> given(argv + 1, argv + argc);
     const LanguageRequest language = languageFromArguments(given);
-    GameFiles files = locateGameFiles(programFolder(), PlayerHome::fromEnvironment());
     // A language the game does not know is told in the locale's.
-    speakTheLanguage(language.known ? language : LanguageRequest{}, files);
+    speakTheLanguage(language.known ? language : LanguageRequest{});
     const std::string help = translate("main", kHelp);
     if (auto status = answerInfoOption(language.rest, "zelvon-block", help, std::cout)) {
         return *status;
@@ -138,7 +144,7 @@ int main(int argc, char* argv[]) {
         player.holdLoading();
         auto seed = std::chrono::system_clock::now().time_since_epoch().count();
         SeededRandom random(static_cast<std::uint32_t>(seed));
-        Game game(canvas, player, random, playerFiles(std::move(files)));
+        Game game(canvas, player, random, playerFiles());
         // Every window of the game, its boxes too, carries the game's icon.
         QApplication::setWindowIcon(gameIcon(game.files));
         game.showResult = showResult;

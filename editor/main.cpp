@@ -60,7 +60,6 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     teachTheApplication();
-    const QStringList args = QApplication::arguments();
     try {
         // Without a file: a new course in the player's course folder, where the game finds it.
         std::vector<std::string> problems;
