@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
@@ -22,25 +21,31 @@
 #include "platform/program_info.h"
 #include "platform/qimage_canvas.h"
 #include "platform/random_source.h"
+#include "platform/translation.h"
 #include "records/new_player.h"
 
 namespace {
 
-// The game's files for this program. An installed game gives a player who never played it a new
-// player's records in their home before start-up reads them; a game folder has its own from the
-// build, and a missing one there is reported as always.
-// The catalogue sits with the content; from here on every text is in the player's language. A
-// missing catalogue leaves the game's own texts, and the terminal is told.
-void speakTheLanguage(const LanguageRequest& request, const GameFiles& files) {
-    QString language = request.asked ? QString::fromStdString(*request.asked)
-                                     : languageForLocale(QLocale::system().uiLanguages());
-    std::string problem = installLanguage(language, catalogueFolder(files.contentFolder()));
+// The catalogue sits with the content: in a game folder beside the program, else in the installed
+// game's share folder. It is found before the player's files (whose home may be missing, which
+// the error box tells), so that the command line speaks the player's language too. A missing
+// catalogue leaves the game's own texts, and the terminal is told.
+void speakTheLanguage(const LanguageRequest& request) {
+    const std::filesystem::path here = programFolder();
+    std::filesystem::path folder = catalogueFolder(here);
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder, ignored)) {
+        folder = catalogueFolder(installedDataFolder(here));
+    }
+    std::string problem = installLanguage(chosenLanguage(request), folder);
     if (!problem.empty()) std::cerr << "zelvon-block: " << problem << "\n";
 }
 
-GameFiles playerFiles(const LanguageRequest& language) {
+// The game's files for this program. An installed game gives a player who never played it a new
+// player's records in their home before start-up reads them; a game folder has its own from the
+// build, and a missing one there is reported as always.
+GameFiles playerFiles() {
     GameFiles files = locateGameFiles(programFolder(), PlayerHome::fromEnvironment());
-    speakTheLanguage(language, files);
     bool recordsApart = files.recordsFolder() != files.contentFolder();
     if (recordsApart && holdsNoRecords(files)) writeNewPlayerRecords(files);
     return files;
@@ -72,7 +77,8 @@ QIcon gameIcon(const GameFiles& files) {
     return icon;
 }
 
-constexpr const char* kHelp =
+constexpr const char* kHelp = TRANSLATABLE(
+    "main",
     "Usage: zelvon-block [FILE.stages...]\n"
     "The block-breaking game. Steer the bar with the mouse and break every block.\n"
     "\n"
@@ -82,7 +88,7 @@ constexpr const char* kHelp =
     "\n"
     "  --lang ja|en  speak Japanese or English, whatever the locale says\n"
     "  --help        show this and exit\n"
-    "  --version     show the version and the licence and exit\n";
+    "  --version     show the version and the licence and exit\n");
 
 // The files named on the command line, read as the player's own courses.
 std::vector<std::filesystem::path> givenCourses(const std::vector<std::string>& args) {
@@ -91,8 +97,7 @@ std::vector<std::filesystem::path> givenCourses(const std::vector<std::string>& 
 
 // One box for every file that could not be offered, so the game still comes up with the rest.
 std::string unreadableCourses(const std::vector<std::string>& problems) {
-    std::string text =
-        QCoreApplication::translate("main", "These courses cannot be played:").toStdString();
+    std::string text = translate("main", "These courses cannot be played:");
     for (const std::string& problem : problems) text += "\n" + problem;
     return text;
 }
@@ -101,17 +106,26 @@ std::string unreadableCourses(const std::vector<std::string>& problems) {
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> given(argv + 1, argv + argc);
-    if (auto status = answerInfoOption(given, "zelvon-block", kHelp, std::cout)) return *status;
     const LanguageRequest language = languageFromArguments(given);
+    // A language the game does not know is told in the locale's.
+    speakTheLanguage(language.known ? language : LanguageRequest{});
+    const std::string help = translate("main", kHelp);
+    if (auto status = answerInfoOption(language.rest, "zelvon-block", help, std::cout)) {
+        return *status;
+    }
     if (!language.known) {
-        std::cerr << "zelvon-block: --lang takes ja or en, not \"" << language.asked.value_or("")
-                  << "\"\n";
+        std::cerr << "zelvon-block: "
+                  << fillPlaces(translate("main", "--lang takes ja or en, not \"%1\""),
+                                {language.asked.value_or("")})
+                  << "\n";
         return 2;
     }
     const std::vector<std::string>& args = language.rest;
     for (const std::string& arg : args) {
         if (arg.starts_with('-')) {
-            std::cerr << "zelvon-block: unknown option " << arg << "\n" << kHelp;
+            std::cerr << "zelvon-block: "
+                      << fillPlaces(translate("main", "unknown option %1"), {arg}) << "\n"
+                      << help;
             return 2;
         }
     }
@@ -123,13 +137,14 @@ int main(int argc, char* argv[]) {
     // "パルー・レスカ" in their caption, the window its own.
     QApplication::setApplicationName(QStringLiteral(ZB_APP_ID));
     QGuiApplication::setDesktopFileName(QStringLiteral(ZB_APP_ID));
+    teachTheApplication();
     try {
         QImageCanvas canvas;
         FluidPlayer player;
         player.holdLoading();
         auto seed = std::chrono::system_clock::now().time_since_epoch().count();
         SeededRandom random(static_cast<std::uint32_t>(seed));
-        Game game(canvas, player, random, playerFiles(language));
+        Game game(canvas, player, random, playerFiles());
         // Every window of the game, its boxes too, carries the game's icon.
         QApplication::setWindowIcon(gameIcon(game.files));
         game.showResult = showResult;

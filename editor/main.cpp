@@ -1,7 +1,6 @@
 // zelvon-editor [FILE]: the stage editor on a course source or a map file (a file that does not
 // exist yet starts as a new stage or course; no file, a new course in the course folder).
 #include <QApplication>
-#include <QLocale>
 #include <QMessageBox>
 #include <iostream>
 #include <string>
@@ -13,10 +12,12 @@
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/program_info.h"
+#include "platform/translation.h"
 
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kHelp = TRANSLATABLE(
+    "main",
     "Usage: zelvon-editor [FILE]\n"
     "The stage editor of zelvon-block: draws, test-plays and proves the stages of a course\n"
     "source (FILE.stages, ten stages) or of one map file (map<course>-<stage>.dat; a map file\n"
@@ -25,33 +26,45 @@ constexpr const char* kHelp =
     "saves the course and starts the game on it. Test play and the proof never write the\n"
     "player's records.\n"
     "\n"
-    "  --help     show this and exit\n"
-    "  --version  show the version and the licence and exit\n";
+    "  --lang ja|en  speak Japanese or English, whatever the locale says\n"
+    "  --help        show this and exit\n"
+    "  --version     show the version and the licence and exit\n");
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> options(argv + 1, argv + argc);
-    if (auto status = answerInfoOption(options, "zelvon-editor", kHelp, std::cout)) return *status;
-    QApplication app(argc, argv);
+    const LanguageRequest language =
+        languageFromArguments(std::vector<std::string>(argv + 1, argv + argc));
     // The game's catalogues: beside the installed game's content, or in the build's game folder.
-    std::filesystem::path here = programFolder();
-    std::filesystem::path installed = catalogueFolder(installedDataFolder(here));
-    installLanguage(languageForLocale(QLocale::system().uiLanguages()),
-                    std::filesystem::is_directory(installed)
-                        ? installed
-                        : catalogueFolder(here / ".." / "game"));
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 2) {
-        std::cerr << "usage: zelvon-editor [FILE]   (a course source FILE.stages or a map file)\n"
-                     "       zelvon-editor --help\n";
+    // A language the game does not know is told in the locale's.
+    installLanguage(chosenLanguage(language.known ? language : LanguageRequest{}),
+                    catalogueFolderOfTool(programFolder()));
+    const std::string help = translate("main", kHelp);
+    if (auto status = answerInfoOption(language.rest, "zelvon-editor", help, std::cout)) {
+        return *status;
+    }
+    if (!language.known) {
+        std::cerr << "zelvon-editor: "
+                  << fillPlaces(translate("main", "--lang takes ja or en, not \"%1\""),
+                                {language.asked.value_or("")})
+                  << "\n";
         return 2;
     }
+    if (language.rest.size() > 1 ||
+        (language.rest.size() == 1 && language.rest[0].starts_with('-'))) {
+        std::cerr << translate("main",
+                               "usage: zelvon-editor [FILE]   (a course source FILE.stages or a "
+                               "map file)\n"
+                               "       zelvon-editor --help\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    teachTheApplication();
     try {
         // Without a file: a new course in the player's course folder, where the game finds it.
         std::vector<std::string> problems;
-        EditorWindow window(args.size() == 2
-                                ? EditorWindow::documentFor(args[1].toStdString(), problems)
+        EditorWindow window(!language.rest.empty()
+                                ? EditorWindow::documentFor(language.rest[0], problems)
                                 : StageDocument::newCourse(newCoursePath(courseFolder())));
         window.show();
         window.showProblems(problems);

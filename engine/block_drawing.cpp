@@ -6,6 +6,7 @@
 
 #include "engine/game.h"
 #include "engine/palette.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ struct Labelled {
     std::int32_t code;
     Cycle fill;                   // by p; four equal colours where it does not cycle
     std::optional<Colour> inner;  // inner box (x + 2, y + 2)..(x + 38, y + 18)
-    std::string_view label;       // empty: no label
+    std::string_view label;       // empty: no label; the Japanese ones through the catalogue
     Cycle font;
     int size;
     int dx, dy;  // where the label stands in the cell
@@ -82,12 +83,12 @@ constexpr Cycle same(Colour c) {
 
 constexpr std::array<Labelled, 12> labelled{{
     {11, same(8421376), std::nullopt, "SLOW", same(11382106), 9, 2, 4},
-    {16, same(65280), std::nullopt, " 時×", same(16711808), 9, 2, 4},
+    {16, same(65280), std::nullopt, TRANSLATABLE("blocks", " 時×"), same(16711808), 9, 2, 4},
     {17, same(14239014), std::nullopt, " LIFE", same(15240313), 9, 2, 4},
-    {20, same(16384), std::nullopt, "  毒", same(5548032), 9, 2, 4},
+    {20, same(16384), std::nullopt, TRANSLATABLE("blocks", "  毒"), same(5548032), 9, 2, 4},
     {21, same(16752078), std::nullopt, "SMALL", same(16711808), 7, 2, 5},
     {23, same(16711808), std::nullopt, "LONG", same(16752078), 9, 2, 4},
-    {24, same(65280), std::nullopt, " 時◎", same(16711808), 9, 2, 4},
+    {24, same(65280), std::nullopt, TRANSLATABLE("blocks", " 時◎"), same(16711808), 9, 2, 4},
     {27, same(8412160), std::nullopt, "  EX", {16777088, 16744448, 12615680, 10485760}, 9, 2, 4},
     {28,
      {8684544, 6184448, 4210688, 9539840},
@@ -131,7 +132,7 @@ void drawBlock(Game& g, std::int32_t code, int x, int y, int p) {
     cg.setFontStyle(FontStyle{.bold = true, .italic = false});
     cg.setFontColour(kind->font[i]);
     cg.setFontSize(kind->size);
-    cg.textOut(x + kind->dx, y + kind->dy, kind->label);
+    cg.textOut(x + kind->dx, y + kind->dy, translate("blocks", kind->label));
 }
 
 void drawSpreadFlash(Game& g, int x, int y) {

@@ -1,8 +1,10 @@
 #include "platform/language.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTranslator>
 
+#include "platform/program_folder.h"
 #include "platform/translation.h"
 
 LanguageRequest languageFromArguments(const std::vector<std::string>& arguments) {
@@ -33,23 +35,53 @@ QString languageForLocale(const QStringList& uiLanguages) {
     return QStringLiteral("en");
 }
 
+QString chosenLanguage(const LanguageRequest& request) {
+    return request.asked ? QString::fromStdString(*request.asked)
+                         : languageForLocale(QLocale::system().uiLanguages());
+}
+
 std::filesystem::path catalogueFolder(const std::filesystem::path& contentFolder) {
     return contentFolder / "translations";
 }
 
+std::filesystem::path catalogueFolderOfTool(const std::filesystem::path& programFolder) {
+    std::filesystem::path installed = catalogueFolder(installedDataFolder(programFolder));
+    std::error_code ignored;
+    return std::filesystem::is_directory(installed, ignored)
+               ? installed
+               : catalogueFolder(programFolder / ".." / "game");
+}
+
+namespace {
+
+// Lives as long as the program: Qt keeps a pointer to an installed translator.
+QTranslator& translator() {
+    static QTranslator the;
+    return the;
+}
+
+}  // namespace
+
+void teachTheApplication() {
+    if (QCoreApplication::instance() && !translator().isEmpty()) {
+        QCoreApplication::removeTranslator(&translator());
+        QCoreApplication::installTranslator(&translator());
+    }
+}
+
 std::string installLanguage(const QString& language, const std::filesystem::path& folder) {
-    // Lives as long as the program: Qt keeps a pointer to an installed translator.
-    static QTranslator translator;
-    QCoreApplication::removeTranslator(&translator);
+    if (QCoreApplication::instance()) QCoreApplication::removeTranslator(&translator());
     QString file = QStringLiteral("zelvon-block_") + language;
-    if (!translator.load(file, QString::fromStdString(folder.string()))) {
+    if (!translator().load(file, QString::fromStdString(folder.string()))) {
         installCatalogue({});
         return fillPlaces(translate("language", "%1.qm: the catalogue cannot be read in %2"),
                           {file.toStdString(), folder.string()});
     }
-    QCoreApplication::installTranslator(&translator);
+    teachTheApplication();
+    // Straight from the catalogue, so that a program speaks before it has an application.
     installCatalogue([](const char* context, const char* source) {
-        return QCoreApplication::translate(context, source).toStdString();
+        QString text = translator().translate(context, source);
+        return text.isEmpty() ? std::string(source) : text.toStdString();
     });
     return {};
 }

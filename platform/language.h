@@ -28,10 +28,20 @@ LanguageRequest languageFromArguments(const std::vector<std::string>& arguments)
 // and LANG): the first one the game ships, English when none is.
 QString languageForLocale(const QStringList& uiLanguages);
 
+// The language a program speaks: the one `--lang` asked for, else the locale's.
+QString chosenLanguage(const LanguageRequest& request);
+
 // The folder of the catalogues: beside the shipped content, in `translations/`.
 std::filesystem::path catalogueFolder(const std::filesystem::path& contentFolder);
 
-// Loads the language's catalogue and makes every text go through it: Qt's own (tr() in the
-// window and the editor) and the game's (translate() in the handlers). A catalogue that cannot
-// be read leaves the game's own texts; the returned text says why, empty when all went well.
+// The catalogues of a program other than the game (the editor, the stage tool): beside the
+// installed game's content, else in the build's game folder next to the program's folder.
+std::filesystem::path catalogueFolderOfTool(const std::filesystem::path& programFolder);
+
+// Loads the language's catalogue and makes every text go through it: the game's (translate() in
+// the handlers and the command lines) at once, Qt's own (tr() in the window and the editor) once
+// there is an application. A program that speaks before its application exists (--help, a
+// usage error) calls teachTheApplication() once it has one. A catalogue that cannot be read
+// leaves the game's own texts; the returned text says why, empty when all went well.
 std::string installLanguage(const QString& language, const std::filesystem::path& folder);
+void teachTheApplication();

@@ -1,5 +1,7 @@
 #include "platform/program_info.h"
 
+#include "platform/translation.h"
+
 std::string_view gameVersion() {
     return ZB_VERSION;
 }
@@ -15,9 +17,13 @@ std::optional<int> answerInfoOption(const std::vector<std::string>& args, std::s
     if (args[0] == "--version") {
         out << program << ' ' << gameVersion() << "\n"
             << "Copyright 2026 ZELVON TEAM\n"
-               "License GPL-3.0-or-later <https://gnu.org/licenses/gpl.html>; the game's stages,\n"
-               "music and pictures CC-BY-SA-4.0. This is free software: you are free to change\n"
-               "and redistribute it. There is NO WARRANTY, to the extent permitted by law.\n";
+            << translate(
+                   "program",
+                   "License GPL-3.0-or-later <https://gnu.org/licenses/gpl.html>; the game's "
+                   "stages,\n"
+                   "music and pictures CC-BY-SA-4.0. This is free software: you are free to "
+                   "change\n"
+                   "and redistribute it. There is NO WARRANTY, to the extent permitted by law.\n");
         return 0;
     }
     return std::nullopt;

@@ -306,6 +306,21 @@
     </message>
 </context>
 <context>
+    <name>blocks</name>
+    <message>
+        <source> 時×</source>
+        <translation> 時×</translation>
+    </message>
+    <message>
+        <source>  毒</source>
+        <translation>  毒</translation>
+    </message>
+    <message>
+        <source> 時◎</source>
+        <translation> 時◎</translation>
+    </message>
+</context>
+<context>
     <name>courses</name>
     <message>
         <source>◇一番最初のコースであり、最も簡単なコース。高得点を狙う秘訣は、残りタイムによるタイムボーナスだろうか。</source>
@@ -443,6 +458,72 @@
     <message>
         <source>These courses cannot be played:</source>
         <translation>次のコースは遊べません：</translation>
+    </message>
+    <message>
+        <source>Usage: zelvon-block [FILE.stages...]
+The block-breaking game. Steer the bar with the mouse and break every block.
+
+A FILE.stages given here is offered on the selection screen under &gt;&gt;MY COURSES, beside
+the courses in the player&apos;s course folder ($XDG_DATA_HOME/zelvon-block/courses, or the
+game folder&apos;s courses/ for a game run from its folder). Make one with zelvon-editor.
+
+  --lang ja|en  speak Japanese or English, whatever the locale says
+  --help        show this and exit
+  --version     show the version and the licence and exit
+</source>
+        <translation>使い方: zelvon-block [FILE.stages...]
+ブロック崩しゲーム。マウスでバーを動かし、すべてのブロックを壊す。
+
+ここに渡した FILE.stages は、選択画面の &gt;&gt;MY COURSES に、プレイヤーのコースフォルダー
+（$XDG_DATA_HOME/zelvon-block/courses、フォルダーから起動したゲームではゲームフォルダーの
+courses/）にあるコースと並んで出る。コースは zelvon-editor で作る。
+
+  --lang ja|en  ロケールにかかわらず日本語か英語で話す
+  --help        この説明を表示して終了する
+  --version     バージョンとライセンスを表示して終了する
+</translation>
+    </message>
+    <message>
+        <source>--lang takes ja or en, not &quot;%1&quot;</source>
+        <translation>--lang に指定できるのは ja か en です（「%1」ではなく）</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>知らないオプション %1</translation>
+    </message>
+    <message>
+        <source>Usage: zelvon-editor [FILE]
+The stage editor of zelvon-block: draws, test-plays and proves the stages of a course
+source (FILE.stages, ten stages) or of one map file (map&lt;course&gt;-&lt;stage&gt;.dat; a map file
+that does not exist yet starts as a new stage). Without FILE, a new course in the player&apos;s
+course folder, where the game offers it under &gt;&gt;MY COURSES. File &gt; Play in the game (F9)
+saves the course and starts the game on it. Test play and the proof never write the
+player&apos;s records.
+
+  --lang ja|en  speak Japanese or English, whatever the locale says
+  --help        show this and exit
+  --version     show the version and the licence and exit
+</source>
+        <translation>使い方: zelvon-editor [FILE]
+zelvon-block のステージエディター。コースソース（FILE.stages、10 ステージ）または
+マップファイル 1 つ（map&lt;course&gt;-&lt;stage&gt;.dat。まだないマップファイルは新しいステージとして
+始まる）のステージを描き、テストプレイし、証明する。FILE がなければ、プレイヤーの
+コースフォルダーに新しいコースを作る。ゲームはそれを &gt;&gt;MY COURSES に出す。
+ファイル &gt; ゲームで遊ぶ（F9）はコースを保存し、そのコースでゲームを始める。
+テストプレイと証明はプレイヤーの記録を書かない。
+
+  --lang ja|en  ロケールにかかわらず日本語か英語で話す
+  --help        この説明を表示して終了する
+  --version     バージョンとライセンスを表示して終了する
+</translation>
+    </message>
+    <message>
+        <source>usage: zelvon-editor [FILE]   (a course source FILE.stages or a map file)
+       zelvon-editor --help
+</source>
+        <translation>使い方: zelvon-editor [FILE]   （コースソース FILE.stages またはマップファイル）
+        zelvon-editor --help
+</translation>
     </message>
 </context>
 <context>
@@ -645,6 +726,19 @@
     </message>
 </context>
 <context>
+    <name>program</name>
+    <message>
+        <source>License GPL-3.0-or-later &lt;https://gnu.org/licenses/gpl.html&gt;; the game&apos;s stages,
+music and pictures CC-BY-SA-4.0. This is free software: you are free to change
+and redistribute it. There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>ライセンス GPL-3.0-or-later &lt;https://gnu.org/licenses/gpl.html&gt;。ゲームのステージ、
+音楽、画像は CC-BY-SA-4.0。これはフリーソフトウェアです：自由に変更し、再配布できます。
+法律の許す限り、いかなる保証もありません。
+</translation>
+    </message>
+</context>
+<context>
     <name>rules</name>
     <message>
         <source>ランクはスコアで決まる：G</source>
@@ -742,6 +836,83 @@ TIMEが０になる前に壊せるブロックをすべて壊せばステージ�
     <message>
         <source>%1面までクリアしている</source>
         <translation>%1面までクリアしている</translation>
+    </message>
+</context>
+<context>
+    <name>stage-tool</name>
+    <message>
+        <source>%1: the course has no stage %2</source>
+        <translation>%1: このコースにはステージ %2 がありません</translation>
+    </message>
+    <message>
+        <source>%1: name the map file map&lt;course&gt;-&lt;stage&gt;.dat to say which stage it takes</source>
+        <translation>%1: どのステージを書くかが分かるよう、マップファイルを map&lt;course&gt;-&lt;stage&gt;.dat と名付けてください</translation>
+    </message>
+    <message>
+        <source>LF line ends; the game reads them, but map files are written with CR LF; convert it to rewrite it</source>
+        <translation>行末が LF です。ゲームは読めますが、マップファイルは CR LF で書かれます。convert で書き直してください</translation>
+    </message>
+    <message>
+        <source>not as map files are written (the game reads it); convert it to rewrite it</source>
+        <translation>マップファイルの書き方と違います（ゲームは読めます）。convert で書き直してください</translation>
+    </message>
+    <message>
+        <source>usage: zelvon-stage-tool check FILE...
+       zelvon-stage-tool convert IN OUT
+       zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]
+                [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
+       zelvon-stage-tool legend
+       zelvon-stage-tool --help | --version
+</source>
+        <translation>使い方: zelvon-stage-tool check FILE...
+        zelvon-stage-tool convert IN OUT
+        zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]
+                 [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
+        zelvon-stage-tool legend
+        zelvon-stage-tool --help | --version
+</translation>
+    </message>
+    <message>
+        <source>--seeds takes a whole number of 1 or more</source>
+        <translation>--seeds には 1 以上の整数を指定してください</translation>
+    </message>
+    <message>
+        <source>Usage: zelvon-stage-tool COMMAND ...
+What the stage editor of zelvon-block does to a file, from the command line.
+
+  check FILE...           the stage checks on course sources (FILE.stages) and map files;
+                          one line a finding, exit status 1 when there is any
+  convert IN OUT          a course source or a map file into the format OUT&apos;s name asks
+                          for (a folder OUT takes every stage as its map file)
+  verify FILE [--seeds N] the autopilot&apos;s proof under seeds 1..N (default 5): a map file
+                          one line a seed, a course source one line a stage; exit
+                          status 1 when a stage is not cleared under most seeds
+    [--player human]      the modelled person instead of the autopilot, with
+    [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
+                          (see zelvon-stage-tool(6) and stage-sim --help)
+  legend                  the table of block codes
+  --lang ja|en            speak Japanese or English, whatever the locale says
+  --help                  show this and exit
+  --version               show the version and the licence and exit
+</source>
+        <translation>使い方: zelvon-stage-tool COMMAND ...
+zelvon-block のステージエディターがファイルにすることを、コマンドラインから行う。
+
+  check FILE...           コースソース（FILE.stages）とマップファイルのステージ検査。
+                          見つかった問題を 1 行ずつ。1 つでもあれば終了ステータス 1
+  convert IN OUT          コースソースかマップファイルを、OUT の名前が示す形式に変換する
+                          （フォルダーの OUT には各ステージをマップファイルとして書く）
+  verify FILE [--seeds N] シード 1..N（既定 5）での自動操縦の証明。マップファイルは
+                          シードごとに 1 行、コースソースはステージごとに 1 行。
+                          過半数のシードでクリアできないステージがあれば終了ステータス 1
+    [--player human]      自動操縦の代わりに人のモデルで。次のオプション付き
+    [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
+                          （zelvon-stage-tool(6) と stage-sim --help を参照）
+  legend                  ブロックコードの表
+  --lang ja|en            ロケールにかかわらず日本語か英語で話す
+  --help                  この説明を表示して終了する
+  --version               バージョンとライセンスを表示して終了する
+</translation>
     </message>
 </context>
 <context>

@@ -55,18 +55,24 @@ void FieldWidget::paintEvent(QPaintEvent* event) {
     if (waiting_) paintWaiting(painter);
 }
 
+std::vector<FieldWidget::VeilLine> FieldWidget::veilLines() const {
+    QRect upper = rect();
+    upper.setBottom(height() / 2);
+    QRect lower = rect();
+    lower.setTop(height() / 2 + 8);
+    return {
+        {upper, gameFont(32, true, true), Qt::AlignHCenter | Qt::AlignBottom,
+         QCoreApplication::translate("FieldWidget", "PAUSE")},
+        {lower, gameFont(14, true, false), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+         QCoreApplication::translate("FieldWidget", "Click the field or press P to play on")},
+    };
+}
+
 void FieldWidget::paintWaiting(QPainter& painter) {
     painter.fillRect(rect(), QColor(0, 0, 0, 160));
     painter.setPen(Qt::white);
-    QRect upper = rect();
-    upper.setBottom(height() / 2);
-    painter.setFont(gameFont(32, true, true));
-    painter.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom,
-                     QCoreApplication::translate("FieldWidget", "PAUSE"));
-    QRect lower = rect();
-    lower.setTop(height() / 2 + 8);
-    painter.setFont(gameFont(14, true, false));
-    painter.drawText(
-        lower, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-        QCoreApplication::translate("FieldWidget", "Click the field or press P to play on"));
+    for (const VeilLine& line : veilLines()) {
+        painter.setFont(line.font);
+        painter.drawText(line.box, line.flags, line.text);
+    }
 }

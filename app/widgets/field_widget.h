@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QFont>
+#include <QRect>
+#include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "app/widgets/mirror.h"
 
@@ -18,6 +22,15 @@ class FieldWidget : public QWidget, public Mirror {
     // the picture beneath is the last tick's, unchanged.
     void setWaiting(bool waiting);
     bool waiting() const { return waiting_; }
+
+    // The words of the veil: each in its box, its font and its alignment on the field.
+    struct VeilLine {
+        QRect box;
+        QFont font;
+        int flags;
+        QString text;
+    };
+    std::vector<VeilLine> veilLines() const;
 
     MouseRoutes routes;
 

@@ -10,7 +10,7 @@
 #  3. a progress file cut short after three lines beside a score record with a high score: the
 #     first start stops with an error box, the close fills in what held no value, and the second
 #     start succeeds with the high score kept;
-#  4. the language: the how-to-play line of the first start, in the locale GAME_LANG, reads as
+#  4. the language: the how-to-play line of a start in the locale GAME_LANG reads as
 #     the game started with `--lang <expected>` shows it, and not as the other language does.
 #     EXPECTED_LANGUAGE names the language the locale should choose.
 # Every wait polls for the state it needs with a generous bound; nothing assumes a speed.
@@ -109,7 +109,14 @@ window=$(main_window)
 has_size "$window" 546x421 || fail "client area $(client_size "$window"), not 546x421"
 knows_the_desktop "$window"
 howto_area() { "$window_tool" region "$1" 0 352 401 37; }
-howto_under_locale=$(howto_area "$window")
+# The line as painted: two reads a moment apart agree (a busy machine may show the window before
+# it has painted it).
+howto_painted() {
+    local before after
+    before=$(howto_area "$1")
+    while sleep 0.3; after=$(howto_area "$1"); [ "$before" != "$after" ]; do before=$after; done
+    echo "$after"
+}
 
 xdotool windowfocus "$window"
 xdotool key Return
@@ -167,7 +174,7 @@ howto_in() {
     local shown
     window=$(main_window)
     wait_for "the window at its play size" has_size "$window" 546x421
-    shown=$(howto_area "$window")
+    shown=$(howto_painted "$window")
     close_and_wait "$window"
     echo "$shown"
 }
@@ -175,8 +182,15 @@ howto_ja=$(howto_in ja)
 howto_en=$(howto_in en)
 [ "$howto_ja" != "$howto_en" ] || fail "the how-to-play line reads the same in ja and en"
 case ${EXPECTED_LANGUAGE:?} in
-    ja) [ "$howto_under_locale" = "$howto_ja" ] || fail "LANG=$GAME_LANG did not choose Japanese" ;;
-    en) [ "$howto_under_locale" = "$howto_en" ] || fail "LANG=$GAME_LANG did not choose English" ;;
+    ja) expected=$howto_ja ;;
+    en) expected=$howto_en ;;
 esac
+howto_is() { [ "$(howto_area "$window")" = "$expected" ]; }
+copy_game
+start_game
+wait_for "main window in the locale's language" has_main_window
+window=$(main_window)
+wait_for "how-to-play line of LANG=$GAME_LANG in $EXPECTED_LANGUAGE" howto_is
+close_and_wait "$window"
 
 echo "end to end (LANG=$GAME_LANG): all passed"

@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTimer>
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/widgets/button_widget.h"
+#include "app/widgets/field_widget.h"
 #include "app/widgets/label_widget.h"
+#include "engine/block_drawing.h"
 #include "platform/language.h"
 #include "tests/app/text_scenes.h"
 #include "tests/app/window_fixture.h"
@@ -77,6 +84,74 @@ TEST_P(TextFit, EveryTextFitsItsBoxAfterEveryScene) {
             ADD_FAILURE() << scene.name << ": " << problem;
         }
     }
+}
+
+// A block's face label stays on its 40 x 20 block, in the block's own font: drawn on a field of
+// one colour, the block leaves every pixel around it as it was.
+TEST_P(TextFit, EveryBlockLabelStaysOnItsBlock) {
+    WindowFixture w;
+    constexpr Colour kGround = 0x123456;
+    constexpr int kX = 100, kY = 100;
+    for (std::int32_t code = 1; code <= 32; ++code) {
+        w.canvas.setBrushColour(kGround);
+        w.canvas.setPenColour(kGround);
+        w.canvas.rectangle(0, 0, QImageCanvas::kSize, QImageCanvas::kSize);
+        const QRgb ground = w.canvas.image().pixel(0, 0);
+        for (int p = 0; p < 4; ++p) drawBlock(w.game, code, kX, kY, p);
+        const QImage& field = w.canvas.image();
+        int outside = 0;
+        for (int y = kY - 20; y < kY + 40; ++y) {
+            for (int x = kX - 40; x < kX + 80; ++x) {
+                bool onBlock = x >= kX && x < kX + 40 && y >= kY && y < kY + 20;
+                if (!onBlock && field.pixel(x, y) != ground) ++outside;
+            }
+        }
+        EXPECT_EQ(outside, 0) << "block " << code << " draws " << outside
+                              << " pixels outside its box";
+    }
+}
+
+// The veil of a paused game: each word inside its half of the field.
+TEST_P(TextFit, ThePauseVeilFitsTheField) {
+    WindowFixture w;
+    for (const FieldWidget::VeilLine& line : w.view().field().veilLines()) {
+        QRect need = QFontMetrics(line.font).boundingRect(line.box, line.flags, line.text);
+        EXPECT_TRUE(line.box.contains(need))
+            << line.text.toStdString() << " needs " << need.width() << " x " << need.height()
+            << " in " << line.box.width() << " x " << line.box.height();
+    }
+}
+
+// 初期化's question: its words and its answers each fit the box that asks it.
+TEST_P(TextFit, TheEraseQuestionFitsItsBox) {
+    WindowFixture w;
+    ASSERT_TRUE(w.show());
+    std::vector<std::string> problems;
+    bool asked = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        answer.stop();
+        asked = true;
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->isVisible()) continue;
+            bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                          : label->sizeHint().width() <= label->width();
+            if (!fits) problems.push_back("\"" + label->text().toStdString() + "\" is cut");
+        }
+        for (const QPushButton* button : box->findChildren<QPushButton*>()) {
+            int need = button->fontMetrics().horizontalAdvance(button->text());
+            if (need > button->contentsRect().width()) {
+                problems.push_back("button \"" + button->text().toStdString() + "\" is cut");
+            }
+        }
+        box->reject();
+    });
+    answer.start(10);
+    QTest::mouseClick(&w.view().widgetOf(w.form().Button4), Qt::LeftButton);
+    EXPECT_TRUE(asked);
+    for (const std::string& problem : problems) ADD_FAILURE() << problem;
 }
 
 // The catalogue is really in use: a text the test knows changes with the language.

@@ -9,9 +9,11 @@
 
 #include "app/widgets/button_widget.h"
 #include "app/widgets/label_widget.h"
+#include "engine/block_drawing.h"
 #include "platform/translation.h"
 #include "tests/app/text_scenes.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/test_game.h"
 
 namespace {
 
@@ -80,6 +82,20 @@ TEST_F(MarkingCatalogue, EveryTextInTheGamesLanguageComesFromTheCatalogue) {
         for (const std::string& text : unmarkedTexts(w.window())) {
             ADD_FAILURE() << scene.name << ": not from the catalogue: " << text;
         }
+    }
+}
+
+// The faces drawn on the blocks of the field: every one in the game's language is looked up.
+TEST_F(MarkingCatalogue, EveryBlockFaceInTheGamesLanguageComesFromTheCatalogue) {
+    TestGame t;
+    for (std::int32_t code = 1; code <= 32; ++code) drawBlock(t.game, code, 0, 0, 0);
+    QStringList faces;
+    for (const DrawCall& call : t.canvas.calls) {
+        if (call.kind == DrawCall::Text) faces.push_back(QString::fromStdString(call.text));
+    }
+    EXPECT_TRUE(faces.contains(QStringLiteral("⟦ 時×⟧")));
+    for (const std::string& text : unmarked(QStringLiteral("block"), faces)) {
+        ADD_FAILURE() << "not from the catalogue: " << text;
     }
 }
 

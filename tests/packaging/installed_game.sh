@@ -81,7 +81,9 @@ for language in ja en; do
     [ -s /usr/share/zelvon-block/translations/zelvon-block_$language.qm ] ||
         fail "no $language catalogue installed"
 done
-[ -s /usr/share/man/ja/man6/zelvon-block.6.gz ] || fail "no Japanese manual page installed"
+for program in zelvon-block zelvon-editor zelvon-stage-tool; do
+    [ -s "/usr/share/man/ja/man6/$program.6.gz" ] || fail "no Japanese manual page for $program"
+done
 
 # The editor and the stage tool are installed beside the game, each with its manual page, and
 # answer --help and --version on standard output.

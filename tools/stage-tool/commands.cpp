@@ -6,6 +6,7 @@
 #include "platform/error.h"
 #include "platform/file_reading.h"
 #include "platform/safe_save.h"
+#include "platform/translation.h"
 #include "sim/autopilot_proof.h"
 #include "sim/player_options.h"
 #include "sim/scratch_folder.h"
@@ -21,17 +22,24 @@ std::string optionalNumber(const std::optional<int>& value) {
     return value ? std::to_string(*value) : "-";
 }
 
+GameError noSuchStage(const fs::path& course, int stage) {
+    return GameError(fillPlaces(translate("stage-tool", "%1: the course has no stage %2"),
+                                {course.string(), std::to_string(stage)}));
+}
+
 // The stage of a course a map OUT is named for.
 const StageDesign& stageForMap(const CourseDesign& course, const fs::path& out) {
     const auto name = mapNameOf(out.filename().string());
     if (!name) {
-        throw GameError(out.string() +
-                        ": name the map file map<course>-<stage>.dat to say which stage it takes");
+        throw GameError(fillPlaces(
+            translate("stage-tool",
+                      "%1: name the map file map<course>-<stage>.dat to say which stage it takes"),
+            {out.string()}));
     }
     for (const StageDesign& stage : course.stages) {
         if (stage.number == name->stage) return stage;
     }
-    throw GameError(out.string() + ": the course has no stage " + std::to_string(name->stage));
+    throw noSuchStage(out, name->stage);
 }
 
 // A reader's message starts with the file's name; the path the author gave takes its place.
@@ -64,10 +72,14 @@ int checkFiles(const std::vector<std::string>& files, std::ostream& out) {
             const std::string bytes = readFileBytes(GameFile::atPath(path));
             if (!isWrittenMapFile(bytes)) {
                 out << path << ": "
-                    << (usesLfOnly(bytes) ? "LF line ends; the game reads them, but map files "
-                                            "are written with CR LF"
-                                          : "not as map files are written (the game reads it)")
-                    << "; convert it to rewrite it\n";
+                    << (usesLfOnly(bytes)
+                            ? translate("stage-tool",
+                                        "LF line ends; the game reads them, but map files are "
+                                        "written with CR LF; convert it to rewrite it")
+                            : translate("stage-tool",
+                                        "not as map files are written (the game reads it); "
+                                        "convert it to rewrite it"))
+                    << "\n";
                 status = 1;
             }
         }
@@ -138,7 +150,7 @@ void convertFile(const fs::path& in, const fs::path& out) {
         saveFileSafely(GameFile::atPath(out), stageFileBytes(course), MissingFolders::Refuse);
         return;
     }
-    throw GameError(out.string() + ": the course has no stage " + std::to_string(map.number));
+    throw noSuchStage(out, map.number);
 }
 
 namespace {

@@ -13,22 +13,27 @@
 
 #include "platform/error.h"
 #include "platform/integer.h"
+#include "platform/language.h"
+#include "platform/program_folder.h"
 #include "platform/program_info.h"
+#include "platform/translation.h"
 #include "sim/player_options.h"
 #include "stages/block_codes.h"
 #include "tools/stage-tool/commands.h"
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* kUsage = TRANSLATABLE(
+    "stage-tool",
     "usage: zelvon-stage-tool check FILE...\n"
     "       zelvon-stage-tool convert IN OUT\n"
     "       zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]\n"
     "                [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]\n"
     "       zelvon-stage-tool legend\n"
-    "       zelvon-stage-tool --help | --version\n";
+    "       zelvon-stage-tool --help | --version\n");
 
-constexpr const char* kHelp =
+constexpr const char* kHelp = TRANSLATABLE(
+    "stage-tool",
     "Usage: zelvon-stage-tool COMMAND ...\n"
     "What the stage editor of zelvon-block does to a file, from the command line.\n"
     "\n"
@@ -41,21 +46,35 @@ constexpr const char* kHelp =
     "                          status 1 when a stage is not cleared under most seeds\n"
     "    [--player human]      the modelled person instead of the autopilot, with\n"
     "    [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]\n"
-    "                          (see zelvon-stage-tool(1) and stage-sim --help)\n"
+    "                          (see zelvon-stage-tool(6) and stage-sim --help)\n"
     "  legend                  the table of block codes\n"
+    "  --lang ja|en            speak Japanese or English, whatever the locale says\n"
     "  --help                  show this and exit\n"
-    "  --version               show the version and the licence and exit\n";
+    "  --version               show the version and the licence and exit\n");
 
 int usage() {
-    std::cerr << kUsage;
+    std::cerr << translate("stage-tool", kUsage);
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (auto status = answerInfoOption(args, "zelvon-stage-tool", kHelp, std::cout)) return *status;
+    const LanguageRequest language =
+        languageFromArguments(std::vector<std::string>(argv + 1, argv + argc));
+    // A language the game does not know is told in the locale's.
+    installLanguage(chosenLanguage(language.known ? language : LanguageRequest{}),
+                    catalogueFolderOfTool(programFolder()));
+    const std::vector<std::string>& args = language.rest;
+    const std::string help = translate("stage-tool", kHelp);
+    if (auto status = answerInfoOption(args, "zelvon-stage-tool", help, std::cout)) return *status;
+    if (!language.known) {
+        std::cerr << "zelvon-stage-tool: "
+                  << fillPlaces(translate("main", "--lang takes ja or en, not \"%1\""),
+                                {language.asked.value_or("")})
+                  << "\n";
+        return 2;
+    }
     if (args.empty()) return usage();
     const std::string& command = args[0];
     try {
@@ -74,8 +93,10 @@ int main(int argc, char** argv) {
                     if (args[i] == "--seeds" && i + 1 < args.size()) {
                         const std::optional<std::int32_t> given = integerOf(args[++i]);
                         if (!given || *given < 1) {
-                            std::cerr
-                                << "zelvon-stage-tool: --seeds takes a whole number of 1 or more\n";
+                            std::cerr << "zelvon-stage-tool: "
+                                      << translate("stage-tool",
+                                                   "--seeds takes a whole number of 1 or more")
+                                      << "\n";
                             return 2;
                         }
                         seeds = *given;
