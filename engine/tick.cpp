@@ -9,6 +9,7 @@
 #include "engine/random_draw.h"
 #include "engine/wrapping.h"
 #include "platform/integer.h"
+#include "stages/block_codes.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void scanForClear(Game& g) {
     for (int c = 1; c <= 10; ++c) {
         for (int r = 1; r <= 20; ++r) {
             const auto code = cellAt(s.block, c, r);
-            const bool breakable = code != 0 && code != 13;
+            const bool breakable = countsForClear(code);
             breakableLeft = breakableLeft || breakable;
             anythingLeft = anythingLeft || breakable || cellAt(s.block_fx, c, r) != 0;
         }

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "stages/block_codes.h"
+
 namespace {
 
-constexpr int kWall = 13;
+constexpr int kWall = kIndestructibleCode;
 constexpr int kHardening = 26;
 
 bool isPlayCell(int c, int r) {
     return c >= 1 && c <= 10 && r >= 1 && r <= 20;
 }
 bool isBreakable(int code) {
-    return code != 0 && code != kWall;
+    return countsForClear(code);
 }
 bool isWall(int code) {
     return code == kWall || code == kHardening;
