@@ -1,6 +1,6 @@
 #include "courses/result.h"
 
-#include "courses/course_table.h"
+#include "engine/course_table.h"
 #include "engine/game.h"
 #include "platform/integer.h"
 

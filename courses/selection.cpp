@@ -32,10 +32,10 @@ struct ExtraButton {
 };
 
 constexpr ExtraButton kExtraButtons[] = {
-    {&Form::select2_b, nullptr, [](const GameState& s) { return s.my_data[0] >= 3; }},
-    {&Form::grade_b, &Form::grade_s, [](const GameState& s) { return s.my_data[1] == 1; }},
-    {&Form::my_b, &Form::my_s, [](const GameState& s) { return s.my_data[3] == 1; }},
-    {&Form::m_b, &Form::m_s, [](const GameState& s) { return s.my_data[5] == 1; }},
+    {&Form::select2_b, nullptr, [](const GameState& s) { return courseCleared(s, 3); }},
+    {&Form::grade_b, &Form::grade_s, [](const GameState& s) { return courseCleared(s, -1); }},
+    {&Form::my_b, &Form::my_s, [](const GameState& s) { return courseCleared(s, -3); }},
+    {&Form::m_b, &Form::m_s, [](const GameState& s) { return courseCleared(s, -5); }},
 };
 
 struct HoverText {
@@ -158,7 +158,7 @@ void refreshSelection(Game& g) {
     // Unlocking only ever shows: a button once offered stays until the program ends.
     for (const Course& course : kCourses) {
         if (course.shown_when && course.shown_when(s)) (f.*course.button).visible = true;
-        if (course.star_when(s)) (f.*course.star).visible = true;
+        if (courseCleared(s, course.number)) (f.*course.star).visible = true;
     }
     for (const ExtraButton& extra : kExtraButtons) {
         if (!extra.shown_when(s)) continue;

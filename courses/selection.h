@@ -1,6 +1,6 @@
 #pragma once
 
-#include "courses/course_table.h"
+#include "engine/course_table.h"
 
 struct Game;
 

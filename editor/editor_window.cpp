@@ -21,13 +21,13 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "courses/course_table.h"
 #include "editor/field_view.h"
 #include "editor/game_link.h"
 #include "editor/margin_view.h"
 #include "editor/palette_widget.h"
 #include "editor/play_view.h"
 #include "editor/verify_panel.h"
+#include "engine/course_table.h"
 #include "platform/error.h"
 #include "platform/safe_save.h"
 #include "stages/map_file.h"

@@ -1,6 +1,6 @@
 #include "engine/next_stage.h"
 
-#include "engine/course_progress.h"
+#include "engine/course_table.h"
 #include "engine/game.h"
 #include "engine/random_draw.h"
 #include "engine/stage_start.h"

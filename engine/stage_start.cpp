@@ -6,20 +6,19 @@
 #include "platform/error.h"
 #include "platform/integer.h"
 #include "platform/text_codec.h"
+#include "stages/map_file.h"
 
 namespace {
 
-constexpr int TITLE_LINE = 10000;
-constexpr int AUTHOR_LINE = 10001;
-constexpr int MAP_LINES = AUTHOR_LINE + 1;
-constexpr int MAP_COLUMNS = 11;  // columns 0..10, margin column 0 included
+static_assert(map_layout::kColumns <= GRID_COLUMNS && map_layout::kRows <= GRID_ROWS,
+              "every cell of a map has its cell in the game's grid");
 constexpr int FIELD_FX_COLUMNS = 19;
 constexpr int FIELD_FX_ROWS = 29;
 
 }  // namespace
 
 std::string mapName(std::int32_t course, std::int32_t stage) {
-    return "dat/map" + decimal(course) + "-" + decimal(stage) + ".dat";
+    return "dat/" + mapFileName(course, stage);
 }
 
 void loadMap(Game& g, std::int32_t course, std::int32_t stage) {
@@ -38,14 +37,14 @@ void loadMap(Game& g, std::int32_t course, std::int32_t stage) {
 
     // Cell by cell, so a bad line leaves the cells before it loaded and the rest as they were.
     GameState& s = g.state;
-    for (int c = 0; c < MAP_COLUMNS; ++c) {
-        for (int r = 0; r < GRID_ROWS; ++r) {
+    for (int c = 0; c < map_layout::kColumns; ++c) {
+        for (int r = 0; r < map_layout::kRows; ++r) {
             s.block[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] =
-                lines.integerAt(GRID_ROWS * c + r, MAP_LINES);
+                lines.integerAt(map_layout::codeLine(c, r), map_layout::kLines);
         }
     }
-    s.stage_title = sjisToUtf8(lines.line(TITLE_LINE));
-    s.stage_author = sjisToUtf8(lines.line(AUTHOR_LINE));
+    s.stage_title = sjisToUtf8(lines.line(map_layout::kTitleLine));
+    s.stage_author = sjisToUtf8(lines.line(map_layout::kAuthorLine));
 }
 
 void startClick(Game& g) {

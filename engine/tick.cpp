@@ -1,6 +1,7 @@
 #include "engine/tick.h"
 
 #include "engine/ball_rest.h"
+#include "engine/ball_step.h"
 #include "engine/blocks.h"
 #include "engine/field_drawing.h"
 #include "engine/game.h"
@@ -8,6 +9,7 @@
 #include "engine/random_draw.h"
 #include "engine/wrapping.h"
 #include "platform/integer.h"
+#include "stages/block_codes.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ void scanForClear(Game& g) {
     for (int c = 1; c <= 10; ++c) {
         for (int r = 1; r <= 20; ++r) {
             const auto code = cellAt(s.block, c, r);
-            const bool breakable = code != 0 && code != 13;
+            const bool breakable = countsForClear(code);
             breakableLeft = breakableLeft || breakable;
             anythingLeft = anythingLeft || breakable || cellAt(s.block_fx, c, r) != 0;
         }
@@ -63,81 +65,32 @@ void runEffectTimers(Game& g) {
     g.form.bar_l.value = s.bar_timer != 0 ? EFFECT_TICKS - s.bar_timer : 0;
 }
 
-// Each probe sees the grid and the direction as the probes before it left them; a resting ball
-// probes too, and hits whatever touches it every tick.
+// The ball's step in the tick's order; ball_step.h holds the rule the look-ahead shares.
 void probeBlocks(Game& g) {
     GameState& s = g.state;
-    const std::int32_t speed = s.speed;
-    const std::int32_t x = s.ball_x[0];
-    const std::int32_t y = s.ball_y[0];
-    std::int32_t& dx = s.ball_dx[0];
-    std::int32_t& dy = s.ball_dy[0];
-
-    auto probe = [&](std::int32_t px, std::int32_t py, std::int32_t& direction) {
-        const int c = px / 40 + 1;
-        const int r = py / 20 + 1;
-        if (cellAt(s.block, c, r) == 0) return;
-        hitBlock(g, c, r);
-        direction = wrapNeg(direction);
-    };
-    probe(wrapSub(wrapAdd(x, wrapMul(dx, speed)), 5), y, dx);
-    probe(wrapAdd(wrapAdd(x, wrapMul(dx, speed)), 5), y, dx);
-    probe(x, wrapSub(wrapAdd(y, wrapMul(dy, speed)), 5), dy);
-    probe(x, wrapAdd(wrapAdd(y, wrapMul(dy, speed)), 5), dy);
+    ball_step::probeBlocks(s.block, s.ball_x[0], s.ball_y[0], s.ball_dx[0], s.ball_dy[0], s.speed,
+                           [&](int c, int r) { hitBlock(g, c, r); });
 }
 
-// The ball drifts a little left and up every tick and moves faster the lower it flies.
 void moveBall(Game& g) {
     GameState& s = g.state;
-    std::int32_t& x = s.ball_x[0];
-    std::int32_t& y = s.ball_y[0];
-    const std::int32_t dx = s.ball_dx[0];
-    const std::int32_t dy = s.ball_dy[0];
-    if (dx == 0 || dy == 0) return;
-    x = wrapSub(wrapAdd(x, wrapMul(dx, s.speed)), drawMod(g.random, 2));
-    y = wrapSub(wrapSub(wrapAdd(y, wrapMul(dy, s.speed)), drawMod(g.random, 2)), 1);
-    if (y > 500) y = 500;
-    if (dy >= 1) y = wrapAdd(y, y / 50);
-    if (dy <= 0) y = wrapSub(y, y / 50);
+    ball_step::moveBall(s.ball_x[0], s.ball_y[0], s.ball_dx[0], s.ball_dy[0], s.speed,
+                        [&] { return drawMod(g.random, 2); });
 }
 
-// Left, right and top walls, one step ahead; the bottom is open.
 void bounceOffWalls(GameState& s) {
-    const std::int32_t x = s.ball_x[0];
-    const std::int32_t y = s.ball_y[0];
-    std::int32_t& dx = s.ball_dx[0];
-    std::int32_t& dy = s.ball_dy[0];
-    if (wrapSub(wrapAdd(x, wrapMul(dx, s.speed)), 5) < 0) dx = wrapAbs(dx);
-    if (wrapAdd(wrapAdd(x, wrapMul(dx, s.speed)), 5) > 400) dx = wrapNeg(wrapAbs(dx));
-    if (wrapSub(wrapAdd(y, wrapMul(dy, s.speed)), 5) < 0) dy = wrapAbs(dy);
+    ball_step::bounceOffWalls(s.ball_x[0], s.ball_y[0], s.ball_dx[0], s.ball_dy[0], s.speed);
 }
 
-// The ball leaves the bar upwards; meeting an end while heading for the centre sends it back
-// the way it came. Any touch, a resting ball's too, resets the combo.
+// The ball leaves the bar upwards. Any touch, a resting ball's too, resets the combo.
 void bounceOffBar(GameState& s) {
     const std::int32_t x = s.ball_x[0];
     const std::int32_t y = s.ball_y[0];
     std::int32_t& dx = s.ball_dx[0];
     std::int32_t& dy = s.ball_dy[0];
-    const std::int32_t left = wrapSub(s.bar_x, s.bar_w);
-    const std::int32_t right = wrapAdd(s.bar_x, s.bar_w);
-    const std::int32_t endReach = s.bar_w / 2 + s.bar_w / 4;
-
-    std::int32_t px = wrapAdd(x, wrapMul(dx, s.speed));
-    const std::int32_t py = wrapAdd(y, wrapMul(dy, s.speed));
-    const bool touches = wrapAdd(px, 7) > left && wrapSub(px, 7) < right &&
-                         wrapAdd(py, 7) > wrapSub(s.bar_y, 3) &&
-                         wrapSub(py, 7) < wrapAdd(s.bar_y, 3);
-    if (!touches) return;
-
+    if (!ball_step::touchesBar(x, y, dx, dy, s.speed, s.bar_x, s.bar_w, s.bar_y)) return;
     dy = wrapNeg(wrapAbs(dy));
-    if (wrapAdd(px, 7) > left && wrapSub(px, 7) < wrapSub(s.bar_x, endReach) && dx >= 1) {
-        dx = wrapNeg(wrapAbs(dx));
-    }
-    px = wrapAdd(x, wrapMul(dx, s.speed));
-    if (wrapSub(px, 7) < right && wrapAdd(px, 7) > wrapAdd(s.bar_x, endReach) && dx <= -1) {
-        dx = wrapAbs(dx);
-    }
+    dx = ball_step::directionAfterBar(x, dx, s.speed, s.bar_x, s.bar_w);
     s.combo = 1;
 }
 
@@ -176,10 +129,7 @@ void checkTimeOver(Game& g) {
 }  // namespace
 
 std::int32_t clampedBarX(const GameState& s) {
-    std::int32_t x = s.bar_x;
-    if (wrapAdd(x, s.bar_w) > 400) x = 400 - s.bar_w;
-    if (wrapSub(x, s.bar_w) < 0) x = s.bar_w;
-    return x;
+    return ball_step::clampedBarX(s.bar_x, s.bar_w);
 }
 
 void clampBar(GameState& s) {

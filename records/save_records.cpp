@@ -3,7 +3,7 @@
 // that they read together should the game be stopped between two writes, or a write fail.
 #include <string>
 
-#include "courses/course_table.h"
+#include "engine/course_table.h"
 #include "engine/game.h"
 #include "platform/error.h"
 #include "records/own_record.h"

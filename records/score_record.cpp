@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "courses/course_table.h"
+#include "engine/course_table.h"
 #include "engine/game.h"
 #include "platform/error.h"
 #include "platform/integer.h"

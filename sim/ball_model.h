@@ -4,18 +4,16 @@
 
 #include "engine/game_state.h"
 
-// A model of the ball's flight, for the autopilot to look ahead with. It follows the game's own
-// ball step (probes, move, walls); what a hit does to the block is left to the caller, so a
-// look-ahead can run on a copy of the grid with rules as rough as it likes.
+// A model of the ball's flight, for the autopilot to look ahead with. It takes the game's own
+// ball step (engine/ball_step.h: probes, move, walls, the bar); what a hit does to the block is
+// left to the caller, so a look-ahead can run on a copy of the grid with rules as rough as it
+// likes, and the drift is given instead of drawn.
 struct BallModel {
     int x = 0;
     int y = 0;
     int dx = 0;
     int dy = 0;
     int speed = DEFAULT_SPEED;
-
-    // Block code at cell [c][r]; cells outside the grid read as empty.
-    static int cellAt(const Grid& block, int c, int r) { return inGrid(c, r) ? block[c][r] : 0; }
 
     // One tick: the four probes, each calling `hit` with the cell when it meets a block, the
     // move with the given drift (each of the game's two draws mod 2 taken as `drift`), the walls.

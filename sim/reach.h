@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/game_state.h"
+#include "stages/block_codes.h"
+#include "stages/stage_design.h"
 
-// A block the autopilot wants to break: one that counts for the clear.
+// A block the autopilot wants to break: one of the known codes that counts for the clear.
 constexpr bool isTarget(int code) {
-    return code >= 1 && code <= 32 && code != 13;
+    return code >= 1 && code <= kHighestBlockCode && countsForClear(code);
 }
 
 // Which blocks the ball can get at, seen from the cell that holds field point (x, y).

@@ -13,6 +13,15 @@ struct BlockCode {
     std::string_view hit;
 };
 
+// The block that never breaks.
+constexpr int kIndestructibleCode = 13;
+
+// Whether a block holds a stage back until it is broken: every code but the empty cell and the
+// block that never breaks. The game's clear, the stage checks and the autopilot's targets ask it.
+constexpr bool countsForClear(int code) {
+    return code != 0 && code != kIndestructibleCode;
+}
+
 // Codes 1..32 in order.
 std::span<const BlockCode> blockCodes();
 

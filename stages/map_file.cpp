@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr int kCodeLines = StageDesign::kColumns * StageDesign::kRows;
-constexpr int kTitleLine = 10000;
-constexpr int kAuthorLine = 10001;
-constexpr int kLines = 10002;
+using map_layout::kAuthorLine;
+using map_layout::kCodeLines;
+using map_layout::kLines;
+using map_layout::kTitleLine;
 constexpr std::string_view kLineEnd = "\r\n";
 
 // The Shift-JIS form of a decoded line, or nothing when it has none.
@@ -53,10 +53,11 @@ std::string mapFileBytes(const StageDesign& stage) {
     const std::string author = mapLineText(stage.author, "author");
     std::string bytes;
     bytes.reserve(2 * kTitleLine + 4 * kCodeLines + 200);
-    // Line 100·c + r holds cell [c][r]: column outer, row inner.
-    for (int line = 0; line < kCodeLines; ++line) {
-        bytes += decimal(stage.block[line / StageDesign::kRows][line % StageDesign::kRows]);
-        bytes += kLineEnd;
+    for (int c = 0; c < map_layout::kColumns; ++c) {
+        for (int r = 0; r < map_layout::kRows; ++r) {
+            bytes += decimal(stage.block[c][r]);
+            bytes += kLineEnd;
+        }
     }
     for (int line = kCodeLines; line < kTitleLine; ++line) {
         bytes += "0";
@@ -106,13 +107,15 @@ StageDesign parseMapFile(std::string_view bytes, std::string_view fileName) {
     if (const auto name = mapNameOf(fileName)) stage.number = name->stage;
     // Codes as the game reads them ("07" is 7); the lines after them up to the title are never
     // read, and neither is anything after the author.
-    for (int index = 0; index < kCodeLines; ++index) {
-        const std::string& line = lines.line(index);
-        try {
-            stage.block[index / StageDesign::kRows][index % StageDesign::kRows] =
-                parseInteger(line);
-        } catch (const GameError&) {
-            fail(index, "\"" + line + "\" is not a whole number");
+    for (int c = 0; c < map_layout::kColumns; ++c) {
+        for (int r = 0; r < map_layout::kRows; ++r) {
+            const int index = map_layout::codeLine(c, r);
+            const std::string& line = lines.line(index);
+            try {
+                stage.block[c][r] = parseInteger(line);
+            } catch (const GameError&) {
+                fail(index, "\"" + line + "\" is not a whole number");
+            }
         }
     }
     for (const int index : {kTitleLine, kAuthorLine}) {

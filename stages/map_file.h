@@ -6,6 +6,23 @@
 
 #include "stages/stage_design.h"
 
+// The map file's layout, one value a line: line codeLine(c, r) holds the code of cell [c][r] for
+// the map's columns 0..10 and rows 0..99; the lines after them up to the title are never read;
+// then the title and the author, in Shift-JIS. The game's loader and this library's reader and
+// writer all count lines by it.
+namespace map_layout {
+constexpr int kColumns = StageDesign::kColumns;
+constexpr int kRows = StageDesign::kRows;
+constexpr int kCodeLines = kColumns * kRows;
+constexpr int kTitleLine = 10000;
+constexpr int kAuthorLine = 10001;
+constexpr int kLines = kAuthorLine + 1;
+// Column outer, row inner.
+constexpr int codeLine(int column, int row) {
+    return kRows * column + row;
+}
+}  // namespace map_layout
+
 // The map file name of a stage: map<course>-<stage>.dat.
 std::string mapFileName(int course, int stage);
 

@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "stages/block_codes.h"
+#include "stages/cell_flood.h"
+
 namespace {
 
-constexpr int kWall = 13;
+constexpr int kWall = kIndestructibleCode;
 constexpr int kHardening = 26;
 
 bool isPlayCell(int c, int r) {
-    return c >= 1 && c <= 10 && r >= 1 && r <= 20;
+    return StageDesign::isPlayCell(c, r);
 }
 bool isBreakable(int code) {
-    return code != 0 && code != kWall;
+    return countsForClear(code);
 }
 bool isWall(int code) {
     return code == kWall || code == kHardening;
@@ -105,19 +108,19 @@ class Search {
         });
     }
 
-    // Recomputed from scratch: clears since the last flood may have opened new ways.
+    // From the bottom row, where the ball comes in. Recomputed from scratch: clears since the
+    // last flood may have opened new ways.
     void flood() {
+        static constexpr auto kBottomRow = [] {
+            std::array<std::pair<int, int>, StageDesign::kPlayColumns> cells{};
+            for (int c = 1; c <= StageDesign::kPlayColumns; ++c) {
+                cells[c - 1] = {c, StageDesign::kPlayRows};
+            }
+            return cells;
+        }();
         reached_ = {};
-        std::vector<Cell> todo;
-        for (int c = 1; c <= 10; ++c) todo.push_back({c, 20});
-        while (!todo.empty()) {
-            const Cell cell = todo.back();
-            todo.pop_back();
-            if (!isPlayCell(cell.c, cell.r) || reached_[cell.c][cell.r]) continue;
-            if (isWall(block_[cell.c][cell.r])) continue;
-            reached_[cell.c][cell.r] = true;
-            for (const Cell d : kNeighbours4) todo.push_back({cell.c + d.c, cell.r + d.r});
-        }
+        floodPlayCells(
+            kBottomRow, [&](int c, int r) { return !isWall(block_[c][r]); }, reached_);
     }
 
     void clearCell(int c, int r) {
@@ -200,7 +203,7 @@ class Search {
     }
 
     std::array<std::array<int, 22>, 12> block_;
-    std::array<std::array<bool, 22>, 12> reached_{};
+    PlayCellMarks reached_{};
     std::array<std::array<bool, 22>, 12> spawned_{};
 };
 

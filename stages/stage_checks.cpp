@@ -1,5 +1,6 @@
 #include "stages/stage_checks.h"
 
+#include "stages/block_codes.h"
 #include "stages/reachability.h"
 #include "stages/stage_text.h"
 
@@ -7,7 +8,6 @@ namespace {
 
 constexpr int kFullCombo = -10;
 constexpr int kControl = -12;
-constexpr int kIndestructible = 13;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ std::vector<Finding> checkStage(const StageDesign& stage, int course) {
             if (code < 0 || code > kHighestBlockCode) {
                 findings.push_back({c, r, "code " + std::to_string(code) + " is not a block"});
                 unknownCode = true;
-            } else if (StageDesign::isPlayCell(c, r) && code != 0 && code != kIndestructible) {
+            } else if (StageDesign::isPlayCell(c, r) && countsForClear(code)) {
                 ++breakable;
             }
         }

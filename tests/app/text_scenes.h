@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/panels.h"
-#include "courses/course_table.h"
 #include "courses/selection.h"
+#include "engine/course_table.h"
 #include "engine/game.h"
 #include "engine/status.h"
 

@@ -1,4 +1,4 @@
-#include "courses/course_table.h"
+#include "engine/course_table.h"
 
 #include <gtest/gtest.h>
 
@@ -75,4 +75,25 @@ TEST(CourseTable, LookupsFindEachRowAndNothingElse) {
     }
     EXPECT_EQ(courseByRecordOrder(0), nullptr);
     EXPECT_EQ(courseByRecordOrder(19), nullptr);
+}
+
+// The game records a clear and the selection reads it from the same row: a recorded clear shows
+// that course cleared, with the main courses below a main one, and no other course.
+TEST(CourseTable, ARecordedClearIsReadBackForThatCourseAlone) {
+    for (const Course& course : kCourses) {
+        GameState s;
+        recordCourseClear(s, course.number);
+        for (const Course& other : kCourses) {
+            const bool mainBelow =
+                course.number > 0 && other.number > 0 && other.number < course.number;
+            EXPECT_EQ(courseCleared(s, other.number), other.number == course.number || mainBelow)
+                << course.name << " cleared, " << other.name << " read";
+        }
+    }
+    GameState s;
+    for (std::int32_t none : {0, -7, 10}) {
+        recordCourseClear(s, none);
+        EXPECT_FALSE(courseCleared(s, none)) << none;
+    }
+    EXPECT_EQ(s.my_data, GameState{}.my_data);
 }

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "courses/course_table.h"
+#include "engine/course_table.h"
 #include "platform/error.h"
 #include "platform/line_list.h"
 #include "records/progress_file.h"

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "courses/course_table.h"
+#include "engine/course_table.h"
 #include "engine/game.h"
 #include "platform/error.h"
 #include "platform/file_reading.h"

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "courses/course_table.h"
+#include "engine/course_table.h"
 #include "engine/game.h"
 #include "platform/error.h"
 #include "platform/random_source.h"

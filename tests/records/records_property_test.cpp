@@ -22,10 +22,9 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "courses/course_table.h"
 #include "courses/result.h"
 #include "courses/selection.h"
-#include "engine/course_progress.h"
+#include "engine/course_table.h"
 #include "music/music.h"
 #include "platform/error.h"
 #include "platform/line_list.h"
