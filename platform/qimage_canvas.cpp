@@ -107,14 +107,7 @@ void QImageCanvas::keepRows(int top, int bottom) {
 
 void QImageCanvas::redrawKeptRows(const std::function<void()>& draw) {
     if (kept_top_ == kept_bottom_) return;
-    clip_top_ = kept_top_;
-    clip_bottom_ = kept_bottom_;
-    QRgb* row = pixels() + static_cast<std::ptrdiff_t>(kept_top_) * stride_;
-    for (int y = kept_top_; y < kept_bottom_; ++y, row += stride_) {
-        const auto from = kept_.begin() + std::ptrdiff_t{y - kept_top_} * kSize;
-        std::copy(from, from + kSize, row);
-    }
-    // Whatever `draw` does, the rows and the settings are back as they were when it ends.
+    // Whatever `draw` does, the clip and the settings are back as they were when it ends.
     struct Restore {
         QImageCanvas& canvas;
         Colour pen, brush, fontColour;
@@ -132,6 +125,14 @@ void QImageCanvas::redrawKeptRows(const std::function<void()>& draw) {
             canvas.current_font_ = font;
         }
     } restore{*this, pen_, brush_, font_colour_, brush_style_, font_key_, current_font_};
+    // The clip first: the rows written are noted as the kept rows alone.
+    clip_top_ = kept_top_;
+    clip_bottom_ = kept_bottom_;
+    QRgb* row = pixels() + static_cast<std::ptrdiff_t>(kept_top_) * stride_;
+    for (int y = kept_top_; y < kept_bottom_; ++y, row += stride_) {
+        const auto from = kept_.begin() + std::ptrdiff_t{y - kept_top_} * kSize;
+        std::copy(from, from + kSize, row);
+    }
     draw();
 }
 
