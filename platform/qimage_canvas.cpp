@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,12 +107,7 @@ void QImageCanvas::keepRows(int top, int bottom) {
 
 void QImageCanvas::redrawKeptRows(const std::function<void()>& draw) {
     if (kept_top_ == kept_bottom_) return;
-    QRgb* row = pixels() + static_cast<std::ptrdiff_t>(kept_top_) * stride_;
-    for (int y = kept_top_; y < kept_bottom_; ++y, row += stride_) {
-        const auto from = kept_.begin() + std::ptrdiff_t{y - kept_top_} * kSize;
-        std::copy(from, from + kSize, row);
-    }
-    // Whatever `draw` does, the rows and the settings are back as they were when it ends.
+    // Whatever `draw` does, the clip and the settings are back as they were when it ends.
     struct Restore {
         QImageCanvas& canvas;
         Colour pen, brush, fontColour;
@@ -129,25 +125,40 @@ void QImageCanvas::redrawKeptRows(const std::function<void()>& draw) {
             canvas.current_font_ = font;
         }
     } restore{*this, pen_, brush_, font_colour_, brush_style_, font_key_, current_font_};
+    // The clip first: the rows written are noted as the kept rows alone.
     clip_top_ = kept_top_;
     clip_bottom_ = kept_bottom_;
+    QRgb* row = pixels() + static_cast<std::ptrdiff_t>(kept_top_) * stride_;
+    for (int y = kept_top_; y < kept_bottom_; ++y, row += stride_) {
+        const auto from = kept_.begin() + std::ptrdiff_t{y - kept_top_} * kSize;
+        std::copy(from, from + kSize, row);
+    }
     draw();
 }
 
 QRgb* QImageCanvas::pixels() {
-    drawn_ = true;
+    markDrawn();
     if (!pixels_) pixels_ = reinterpret_cast<QRgb*>(image_.bits());
     return pixels_;
 }
 
-// The field is compared row by row; a row that changed is looked at in chunks of eight pixels,
-// and the changed chunks of neighbouring rows grow rectangles that follow the ball, the bar and
-// each changed cell closely, so that little more than what changed is sent to the X server.
+void QImageCanvas::markDrawn() {
+    drawn_ = true;
+    dirty_top_ = std::min(dirty_top_, clip_top_);
+    dirty_bottom_ = std::max(dirty_bottom_, clip_bottom_);
+}
+
+// The field is compared row by row, the rows written since the last call only; a row that changed
+// is looked at in chunks of eight pixels, and the changed chunks of neighbouring rows grow
+// rectangles that follow the ball, the bar and each changed cell closely, so that little more than
+// what changed is sent to the X server.
 QRegion QImageCanvas::takeChanges() {
     constexpr int kChunk = 8;
     constexpr int kJoinGap = 2 * kChunk;  // runs this close are sent as one
     if (!drawn_) return {};
     drawn_ = false;
+    const int top = std::exchange(dirty_top_, kSize);
+    const int bottom = std::exchange(dirty_bottom_, 0);
     const QImage& now = image_;
     const std::size_t rowBytes = static_cast<std::size_t>(now.bytesPerLine());
 
@@ -163,7 +174,7 @@ QRegion QImageCanvas::takeChanges() {
             return !g.grew;
         });
     };
-    for (int y = 0; y < kSize; ++y) {
+    for (int y = top; y < bottom; ++y) {
         for (Growing& g : growing) g.grew = false;
         const auto* a = reinterpret_cast<const QRgb*>(now.constScanLine(y));
         const auto* b = reinterpret_cast<const QRgb*>(shown_.constScanLine(y));
@@ -291,7 +302,7 @@ void QImageCanvas::paintLargeEllipse(int x1, int y1, int x2, int y2) {
     x2 = std::clamp(x2, -kFarOutside, kFarOutside);
     y2 = std::clamp(y2, -kFarOutside, kFarOutside);
     pixels_ = nullptr;  // the painter detaches a shared picture on its own
-    drawn_ = true;
+    markDrawn();
     QPainter painter(&image_);
     painter.setClipRect(0, clip_top_, kSize, clip_bottom_ - clip_top_);
     painter.setPen(QPen(toColor(pen_), 1));

@@ -89,6 +89,7 @@ class QImageCanvas : public Canvas {
     void paintLargeEllipse(int x1, int y1, int x2, int y2);
 
     QRgb* pixels();
+    void markDrawn();  // before any write, with the clip the write keeps to
     void fillBox(int x1, int y1, int x2, int y2, QRgb colour);  // right and bottom left out
     void stamp(const std::vector<Stencil::Run>& runs, int x, int y, QRgb colour);
     const ComposedText& composedText(TextShape& shape, int height, QRgb background, QRgb ink);
@@ -96,8 +97,12 @@ class QImageCanvas : public Canvas {
     QImage image_;
     mutable QRgb* pixels_ = nullptr;  // image_'s own, unshared pixels, once written
     bool drawn_ = false;              // written since the last takeChanges()
-    QImage shown_;                    // the picture at the last takeChanges()
-    int stride_ = kSize;              // pixels from one row to the next
+    // The rows [dirty_top_, dirty_bottom_) hold every write since the last takeChanges(): all of
+    // them after a frame, the kept rows alone after they were drawn again.
+    int dirty_top_ = kSize;
+    int dirty_bottom_ = 0;
+    QImage shown_;        // the picture at the last takeChanges()
+    int stride_ = kSize;  // pixels from one row to the next
 
     // Drawing writes only rows [clip_top_, clip_bottom_): all of them but while kept rows are
     // drawn again.

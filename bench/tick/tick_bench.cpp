@@ -3,6 +3,7 @@
 // The floor clears the 400 x 400 field and fills 200 cells of 40 x 20 with plain pixel writes.
 // The tick runs the whole Timer1Timer (probes, hits, movement, the three field passes, ball,
 // trail and bar) on a busy stage into the real canvas. The run ends with the ratio of the two.
+// Beside them, the game's side of a mouse move between two ticks.
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,9 @@
 #include <map>
 #include <string>
 
+#include "engine/field_drawing.h"
 #include "engine/game.h"
+#include "engine/input.h"
 #include "engine/tick.h"
 #include "platform/qimage_canvas.h"
 #include "sim/null_devices.h"
@@ -103,6 +106,27 @@ void BM_Tick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Tick);
+
+// A mouse move between two ticks, as the game's side of it costs: the bar (and the ball resting
+// on it) drawn again on the ground the tick kept, and the changes looked for for the screen.
+void BM_BarAtOnce(benchmark::State& state) {
+    QImageCanvas canvas;
+    NullPlayer player;
+    SeededRandom random;
+    Game game(canvas, player, random, GameFiles("."));
+    game.showResult = [](Game&) {};
+    game.state = busyStage();
+    game.form.Timer1.setEnabled(true);
+    Timer1Timer(game);
+    canvas.takeChanges();
+    int step = 0;
+    for (auto _ : state) {
+        cgMouseMove(game, 150 + 100 * (step++ % 2));
+        drawBarAtOnce(game);
+        benchmark::DoNotOptimize(canvas.takeChanges());
+    }
+}
+BENCHMARK(BM_BarAtOnce);
 
 // Prints the runs as usual and remembers each benchmark's CPU time per iteration.
 class RatioReporter : public benchmark::ConsoleReporter {

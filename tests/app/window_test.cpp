@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QTest>
 
 #include "app/credits.h"
 #include "app/widgets/gauge_widget.h"
+#include "engine/field_drawing.h"
 #include "engine/palette.h"
 #include "engine/tick.h"
 #include "platform/colour.h"
@@ -241,11 +243,27 @@ TEST_F(Mouse, AMoveOverTheFieldShowsTheBarAtOnce) {
     shell.dispatcher().run(Timer1Timer);  // the frame the bar is then drawn again on
     const int tick = s.tick;
 
+    // What the move sends to the screen: the bar's band, not the field.
+    struct PaintedRegion : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } paints;
+    QCoreApplication::processEvents();  // the paints that showing the window left pending
+    view().field().installEventFilter(&paints);
     moveTo(QPoint(300, 380));
+    view().field().removeEventFilter(&paints);
     EXPECT_EQ(s.tick, tick);
     const QImage shown = canvas.shown();
     EXPECT_EQ(shown.pixelColor(300 - 40 + 3, 370), colourOf(palette::barFill));
     EXPECT_EQ(shown.pixelColor(300, 362), colourOf(palette::ball[0].normal));
+    EXPECT_FALSE(paints.painted.isEmpty());
+    EXPECT_TRUE(
+        (paints.painted - QRect(0, kBarBandTop, 400, kBarBandBottom - kBarBandTop)).isEmpty())
+        << "painted beyond the bar's rows: " << QDebug::toString(paints.painted).toStdString();
 }
 
 // The line under the field takes presses but not releases: a right button released there

@@ -354,6 +354,22 @@ INSTANTIATE_TEST_SUITE_P(
                                    c.rectangle(20, 363, 80, 369);
                                },
                                {QRect(192, 294, 16, 12), QRect(16, 363, 64, 6)}},
+                    // The bar follows the mouse between frames in the kept rows alone; a
+                    // frame before or after that still has all of its rows looked at.
+                    ChangeCase{"the kept rows drawn again, then a frame's box above them",
+                               [](Canvas& c) {
+                                   c.keepRows(360, 373);
+                                   c.redrawKeptRows([&c] { c.rectangle(20, 363, 80, 369); });
+                                   c.rectangle(0, 0, 8, 4);
+                               },
+                               {QRect(0, 0, 8, 4), QRect(16, 363, 64, 6)}},
+                    ChangeCase{"a frame's box above the kept rows, then the rows drawn again",
+                               [](Canvas& c) {
+                                   c.rectangle(0, 0, 8, 4);
+                                   c.keepRows(360, 373);
+                                   c.redrawKeptRows([&c] { c.rectangle(20, 363, 80, 369); });
+                               },
+                               {QRect(0, 0, 8, 4), QRect(16, 363, 64, 6)}},
                     ChangeCase{"the last column and row",
                                [](Canvas& c) { c.rectangle(395, 395, 400, 400); },
                                {QRect(392, 395, 8, 5)}}),
