@@ -1,5 +1,6 @@
 #include "stages/stage_checks.h"
 
+#include "platform/translation.h"
 #include "stages/block_codes.h"
 #include "stages/reachability.h"
 #include "stages/stage_text.h"
@@ -25,14 +26,16 @@ std::vector<Finding> checkStage(const StageDesign& stage, int course) {
         for (int r = 0; r < StageDesign::kRows; ++r) {
             const int code = stage.block[c][r];
             if (code < 0 || code > kHighestBlockCode) {
-                findings.push_back({c, r, "code " + std::to_string(code) + " is not a block"});
+                findings.push_back({c, r,
+                                    fillPlaces(translate("stage-checks", "code %1 is not a block"),
+                                               {std::to_string(code)})});
                 unknownCode = true;
             } else if (StageDesign::isPlayCell(c, r) && countsForClear(code)) {
                 ++breakable;
             }
         }
     }
-    if (breakable == 0) findings.push_back({-1, -1, "nothing to break"});
+    if (breakable == 0) findings.push_back({-1, -1, translate("stage-checks", "nothing to break")});
     // The search knows the block codes only.
     if (unknownCode) return findings;
 
@@ -40,10 +43,12 @@ std::vector<Finding> checkStage(const StageDesign& stage, int course) {
     // Only the course that is about control expects the player to blast a way in.
     const ReachOptions options{.explosions = course == kControl ? 2 : 0};
     for (const auto& [c, r] : unreachableBlocks(field, options)) {
-        findings.push_back({c, r, "can never be cleared"});
+        findings.push_back({c, r, translate("stage-checks", "can never be cleared")});
     }
     if (course == kFullCombo && breakable > 0 && !oneHitClearsAll(field)) {
-        findings.push_back({-1, -1, "no single hit takes the whole stage (FULL COMBO)"});
+        findings.push_back(
+            {-1, -1,
+             translate("stage-checks", "no single hit takes the whole stage (FULL COMBO)")});
     }
     return findings;
 }
@@ -52,12 +57,12 @@ std::vector<Finding> checkCourseShape(const CourseDesign& course) {
     const auto stages = static_cast<int>(course.stages.size());
     if (stages == CourseDesign::kStages) return {};
     return {{-1, -1,
-             "the course has " + std::to_string(stages) + " stages; it needs exactly " +
-                 std::to_string(CourseDesign::kStages)}};
+             fillPlaces(translate("stage-checks", "the course has %1 stages; it needs exactly %2"),
+                        {std::to_string(stages), std::to_string(CourseDesign::kStages)})}};
 }
 
 std::string describe(const Finding& finding) {
     if (!finding.hasCell()) return finding.what;
-    return "column " + std::to_string(finding.column) + ", row " + std::to_string(finding.row) +
-           ": " + finding.what;
+    return fillPlaces(translate("stage-checks", "column %1, row %2: %3"),
+                      {std::to_string(finding.column), std::to_string(finding.row), finding.what});
 }

@@ -5,7 +5,8 @@
 
 #include "stages/stage_design.h"
 
-// One thing wrong with a stage: where (a cell, or no cell for the stage as a whole) and what.
+// One thing wrong with a stage: where (a cell, or no cell for the stage as a whole) and what, in
+// the player's language (translate(); the English source when no catalogue is installed).
 struct Finding {
     int column = -1;  // -1: not about one cell
     int row = -1;
@@ -23,5 +24,5 @@ std::vector<Finding> checkStage(const StageDesign& stage, int course);
 // The course as a whole: ten stages. The stages' own findings are checkStage's.
 std::vector<Finding> checkCourseShape(const CourseDesign& course);
 
-// "column 3, row 7: what" or just "what".
+// "column 3, row 7: what" or just "what", in the player's language.
 std::string describe(const Finding& finding);

@@ -839,6 +839,77 @@ The tenth stage of a course is reached only by a run that lost no ball up to the
     </message>
 </context>
 <context>
+    <name>stage-checks</name>
+    <message>
+        <source>code %1 is not a block</source>
+        <translation>code %1 is not a block</translation>
+    </message>
+    <message>
+        <source>nothing to break</source>
+        <translation>nothing to break</translation>
+    </message>
+    <message>
+        <source>can never be cleared</source>
+        <translation>can never be cleared</translation>
+    </message>
+    <message>
+        <source>no single hit takes the whole stage (FULL COMBO)</source>
+        <translation>no single hit takes the whole stage (FULL COMBO)</translation>
+    </message>
+    <message>
+        <source>the course has %1 stages; it needs exactly %2</source>
+        <translation>the course has %1 stages; it needs exactly %2</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: %3</source>
+        <translation>column %1, row %2: %3</translation>
+    </message>
+    <message>
+        <source>a NUL</source>
+        <translation>a NUL</translation>
+    </message>
+    <message>
+        <source>a CR</source>
+        <translation>a CR</translation>
+    </message>
+    <message>
+        <source>an LF</source>
+        <translation>an LF</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>a tab</translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>a control character</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>author</source>
+        <translation>author</translation>
+    </message>
+    <message>
+        <source>course</source>
+        <translation>course</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 is empty</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 at byte %3; a map line cannot carry it</source>
+        <translation>%1 holds %2 at byte %3; a map line cannot carry it</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>stage-tool</name>
     <message>
         <source>%1: the course has no stage %2</source>
@@ -913,6 +984,10 @@ What the stage editor of zelvon-block does to a file, from the command line.
   --help                  show this and exit
   --version               show the version and the licence and exit
 </translation>
+    </message>
+    <message>
+        <source>%1: stage %2, %3</source>
+        <translation>%1: stage %2, %3</translation>
     </message>
 </context>
 <context>

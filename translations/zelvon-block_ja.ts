@@ -839,6 +839,77 @@ TIMEが０になる前に壊せるブロックをすべて壊せばステージ�
     </message>
 </context>
 <context>
+    <name>stage-checks</name>
+    <message>
+        <source>code %1 is not a block</source>
+        <translation>コード %1 はブロックではありません</translation>
+    </message>
+    <message>
+        <source>nothing to break</source>
+        <translation>壊せるブロックがありません</translation>
+    </message>
+    <message>
+        <source>can never be cleared</source>
+        <translation>このブロックは決して消せません</translation>
+    </message>
+    <message>
+        <source>no single hit takes the whole stage (FULL COMBO)</source>
+        <translation>一度のヒットでステージ全体を消せる所がありません（FULL COMBO）</translation>
+    </message>
+    <message>
+        <source>the course has %1 stages; it needs exactly %2</source>
+        <translation>コースのステージが %1 個あります。ちょうど %2 個必要です</translation>
+    </message>
+    <message>
+        <source>column %1, row %2: %3</source>
+        <translation>列 %1、行 %2：%3</translation>
+    </message>
+    <message>
+        <source>a NUL</source>
+        <translation>NUL</translation>
+    </message>
+    <message>
+        <source>a CR</source>
+        <translation>CR</translation>
+    </message>
+    <message>
+        <source>an LF</source>
+        <translation>LF</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>タブ</translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>制御文字</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>course</source>
+        <translation>コース名</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1が空です</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 at byte %3; a map line cannot carry it</source>
+        <translation>%1の %3 バイト目に%2があります。マップファイルの行には書けません</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
     <name>stage-tool</name>
     <message>
         <source>%1: the course has no stage %2</source>
@@ -913,6 +984,10 @@ zelvon-block のステージエディターがファイルにすることを、�
   --help                  この説明を表示して終了する
   --version               バージョンとライセンスを表示して終了する
 </translation>
+    </message>
+    <message>
+        <source>%1: stage %2, %3</source>
+        <translation>%1: ステージ %2、%3</translation>
     </message>
 </context>
 <context>

@@ -6,9 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/language.h"
+#include "platform/translation.h"
 #include "stages/block_codes.h"
 
 namespace {
+
+// The Japanese catalogue as the stage tool and the editor install it, for one test.
+class JapaneseCatalogue {
+  public:
+    JapaneseCatalogue() : problem_(installLanguage(QStringLiteral("ja"), ZB_CATALOGUE_FOLDER)) {}
+    ~JapaneseCatalogue() { installCatalogue({}); }
+    const std::string& problem() const { return problem_; }
+
+  private:
+    std::string problem_;
+};
 
 // A stage with a band of plain blocks in row 3, a title and an author.
 StageDesign openStage() {
@@ -24,20 +37,33 @@ struct CheckCase {
     int course;
     void (*change)(StageDesign&);
     std::vector<std::string> findings;  // describe() of each, in order
+    std::vector<std::string> japanese;  // the same under the Japanese catalogue
 
     friend void PrintTo(const CheckCase& test, std::ostream* out) { *out << test.name; }
 };
 
 class StageChecksTest : public ::testing::TestWithParam<CheckCase> {};
 
-TEST_P(StageChecksTest, ReportsWhatIsWrongAndWhere) {
+std::vector<std::string> describedFindings(const CheckCase& test) {
     StageDesign stage = openStage();
-    GetParam().change(stage);
+    test.change(stage);
     std::vector<std::string> described;
-    for (const Finding& finding : checkStage(stage, GetParam().course)) {
+    for (const Finding& finding : checkStage(stage, test.course)) {
         described.push_back(describe(finding));
     }
-    EXPECT_EQ(described, GetParam().findings);
+    return described;
+}
+
+TEST_P(StageChecksTest, ReportsWhatIsWrongAndWhere) {
+    EXPECT_EQ(describedFindings(GetParam()), GetParam().findings);
+}
+
+// Whole sentences with the values in their places, as the editor's list and the stage tool's
+// check show them to a player who reads Japanese.
+TEST_P(StageChecksTest, ReportsInThePlayersLanguage) {
+    const JapaneseCatalogue japanese;
+    ASSERT_EQ(japanese.problem(), "");
+    EXPECT_EQ(describedFindings(GetParam()), GetParam().japanese);
 }
 
 // A plain block shut in by indestructible ones at column 5, row 10.
@@ -51,33 +77,54 @@ void sealBlock(StageDesign& s) {
 INSTANTIATE_TEST_SUITE_P(
     Stages, StageChecksTest,
     ::testing::Values(
-        CheckCase{"Clean", 1, [](StageDesign&) {}, {}},
+        CheckCase{"Clean", 1, [](StageDesign&) {}, {}, {}},
         CheckCase{"UnknownCode",
                   1,
                   [](StageDesign& s) { s.block[2][3] = 33; },
-                  {"column 2, row 3: code 33 is not a block"}},
+                  {"column 2, row 3: code 33 is not a block"},
+                  {"列 2、行 3：コード 33 はブロックではありません"}},
         CheckCase{"UnknownCodeInTheMargin",
                   1,
                   [](StageDesign& s) { s.block[0][50] = -1; },
-                  {"column 0, row 50: code -1 is not a block"}},
+                  {"column 0, row 50: code -1 is not a block"},
+                  {"列 0、行 50：コード -1 はブロックではありません"}},
         CheckCase{"NothingToBreak",
                   1,
                   [](StageDesign& s) {
                       for (int c = 1; c <= 10; ++c) s.block[c][3] = 13;
                   },
-                  {"nothing to break"}},
-        CheckCase{"EmptyAuthor", 1, [](StageDesign& s) { s.author.clear(); }, {"author is empty"}},
+                  {"nothing to break"},
+                  {"壊せるブロックがありません"}},
+        CheckCase{"EmptyAuthor",
+                  1,
+                  [](StageDesign& s) { s.author.clear(); },
+                  {"author is empty"},
+                  {"作者が空です"}},
         CheckCase{"CrInTitle",
                   1,
                   [](StageDesign& s) { s.title = "Ba\rnd"; },
-                  {"title holds a CR at byte 3; a map line cannot carry it"}},
-        CheckCase{"SealedBlock", 1, sealBlock, {"column 5, row 10: can never be cleared"}},
-        CheckCase{"ControlMayBlastItsWayIn", -12, sealBlock, {}},
+                  {"title holds a CR at byte 3; a map line cannot carry it"},
+                  {"タイトルの 3 バイト目にCRがあります。マップファイルの行には書けません"}},
+        CheckCase{"TitleWithoutShiftJis",
+                  1,
+                  [](StageDesign& s) { s.title = "Ba\u00e5nd"; },
+                  {"title: cannot write \"Ba\u00e5nd\" in Shift-JIS: it holds a character that "
+                   "Shift-JIS has no code for"},
+                  {"タイトル：「Ba\u00e5nd」は Shift-JIS で書けません：Shift-JIS "
+                   "にない文字が含まれています"}},
+        CheckCase{"SealedBlock",
+                  1,
+                  sealBlock,
+                  {"column 5, row 10: can never be cleared"},
+                  {"列 5、行 10：このブロックは決して消せません"}},
+        CheckCase{"ControlMayBlastItsWayIn", -12, sealBlock, {}, {}},
         CheckCase{"FullComboWithoutTheOneHit",
                   -10,
                   [](StageDesign&) {},
-                  {"no single hit takes the whole stage (FULL COMBO)"}},
-        CheckCase{"FullComboWithARowBlock", -10, [](StageDesign& s) { s.block[4][3] = 15; }, {}}),
+                  {"no single hit takes the whole stage (FULL COMBO)"},
+                  {"一度のヒットでステージ全体を消せる所がありません（FULL COMBO）"}},
+        CheckCase{
+            "FullComboWithARowBlock", -10, [](StageDesign& s) { s.block[4][3] = 15; }, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StageChecksTest, CourseNeedsTenStages) {
@@ -85,6 +132,12 @@ TEST(StageChecksTest, CourseNeedsTenStages) {
     course.stages.resize(9);
     ASSERT_EQ(checkCourseShape(course).size(), 1u);
     EXPECT_EQ(checkCourseShape(course)[0].what, "the course has 9 stages; it needs exactly 10");
+    {
+        const JapaneseCatalogue japanese;
+        ASSERT_EQ(japanese.problem(), "");
+        EXPECT_EQ(describe(checkCourseShape(course).at(0)),
+                  "コースのステージが 9 個あります。ちょうど 10 個必要です");
+    }
     course.stages.resize(10);
     EXPECT_TRUE(checkCourseShape(course).empty());
 }

@@ -64,6 +64,32 @@ TEST(StageToolTest, CheckReportsEachFindingWithFileStageAndCell) {
               (std::vector<std::string>{broken + ": 2 lines; a map file has 10002"}));
 }
 
+// The findings in the player's language: a whole sentence a finding, the file, stage and cell in
+// their places.
+TEST(StageToolTest, CheckSpeaksJapaneseWhenAsked) {
+    SimFixture f;
+    const std::string sealed = f.writeMap("map1-3.dat", sealedPlainBlock(), "T", "");
+    const std::string unknown = f.writeMap("map1-4.dat", {{{1, 1}, 1}, {{2, 1}, 40}});
+
+    const SimRun found = tool(f, {"--lang", "ja", "check", sealed, unknown});
+    EXPECT_EQ(found.exit_code, 1) << found.err;
+    EXPECT_EQ(found.outLines(),
+              (std::vector<std::string>{
+                  // The library writes no map without an author: this one is only read.
+                  sealed + ": マップファイルの書き方と違います（ゲームは読めます）。convert "
+                           "で書き直してください",
+                  sealed + ": ステージ 3、作者が空です",
+                  sealed + ": ステージ 3、列 5、行 10：このブロックは決して消せません",
+                  unknown + ": ステージ 4、列 2、行 1：コード 40 はブロックではありません"}))
+        << found.out;
+    EXPECT_EQ(tool(f, {"check", "--lang", "en", sealed}).outLines(),
+              (std::vector<std::string>{sealed + ": not as map files are written (the game reads "
+                                                 "it); convert it to rewrite it",
+                                        sealed + ": stage 3, author is empty",
+                                        sealed + ": stage 3, column 5, row 10: can never be "
+                                                 "cleared"}));
+}
+
 // Files the game reads but the library does not write, and files that are no files.
 TEST(StageToolTest, CheckNamesEachFileOnceWithItsLineFromOne) {
     SimFixture f;

@@ -91,7 +91,9 @@ int checkFiles(const std::vector<std::string>& files, std::ostream& out) {
         }
         for (const StageDesign& stage : file.course.stages) {
             for (const Finding& finding : checkStage(stage, file.course.number)) {
-                out << path << ": stage " << stage.number << ", " << describe(finding) << "\n";
+                out << fillPlaces(translate("stage-tool", "%1: stage %2, %3"),
+                                  {path, std::to_string(stage.number), describe(finding)})
+                    << "\n";
                 status = 1;
             }
         }
