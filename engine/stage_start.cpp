@@ -44,6 +44,7 @@ void loadMap(Game& g, std::int32_t course, std::int32_t stage) {
                 lines.integerAt(GRID_ROWS * c + r, MAP_LINES);
         }
     }
+    s.ending = Ending::None;  // a new stage has not ended
     s.stage_title = sjisToUtf8(lines.line(TITLE_LINE));
     s.stage_author = sjisToUtf8(lines.line(AUTHOR_LINE));
 }
