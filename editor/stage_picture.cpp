@@ -2,8 +2,6 @@
 
 #include "engine/block_drawing.h"
 
-StagePicture::StagePicture() : game_(canvas_, player_, random_, GameFiles({})) {}
-
 QImage StagePicture::field(const StageDesign::Blocks& blocks) {
     canvas_.setBrushColour(colours::black);
     canvas_.setPenColour(colours::black);
@@ -11,7 +9,7 @@ QImage StagePicture::field(const StageDesign::Blocks& blocks) {
     for (int c = 1; c <= StageDesign::kPlayColumns; ++c) {
         for (int r = 1; r <= StageDesign::kPlayRows; ++r) {
             if (const int code = blocks[c][r]; code != 0) {
-                drawBlock(game_, code, kCellWidth * (c - 1), kCellHeight * (r - 1), 0);
+                drawBlock(canvas_, code, kCellWidth * (c - 1), kCellHeight * (r - 1), 0);
             }
         }
     }
@@ -22,6 +20,6 @@ QImage StagePicture::block(int code) {
     canvas_.setBrushColour(colours::black);
     canvas_.setPenColour(colours::black);
     canvas_.rectangle(0, 0, kCellWidth, kCellHeight);
-    drawBlock(game_, code, 0, 0, 0);
+    drawBlock(canvas_, code, 0, 0, 0);
     return canvas_.image().copy(0, 0, kCellWidth, kCellHeight);
 }

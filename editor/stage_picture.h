@@ -2,10 +2,7 @@
 
 #include <QImage>
 
-#include "engine/game.h"
 #include "platform/qimage_canvas.h"
-#include "platform/random_source.h"
-#include "sim/null_devices.h"
 #include "stages/stage_design.h"
 
 // Stages and blocks drawn as the game draws its field: the game's own block drawing on the
@@ -15,8 +12,6 @@ class StagePicture {
     static constexpr int kCellWidth = 40;
     static constexpr int kCellHeight = 20;
 
-    StagePicture();
-
     // The play field of a stage at the game's size, before the first tick.
     QImage field(const StageDesign::Blocks& blocks);
 
@@ -25,7 +20,4 @@ class StagePicture {
 
   private:
     QImageCanvas canvas_;
-    NullPlayer player_;
-    SeededRandom random_;
-    Game game_;
 };

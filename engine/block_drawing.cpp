@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/game.h"
 #include "engine/palette.h"
+#include "platform/canvas.h"
 #include "platform/translation.h"
 
 namespace {
@@ -112,8 +112,12 @@ const Labelled* labelledKind(std::int32_t code) {
 
 }  // namespace
 
-void drawBlock(Game& g, std::int32_t code, int x, int y, int p) {
-    Canvas& cg = g.cg;
+bool blockSetsFontStyle(std::int32_t code) {
+    const Labelled* kind = labelledKind(code);
+    return kind && !kind->label.empty();
+}
+
+void drawBlock(Canvas& cg, std::int32_t code, int x, int y, int p) {
     const auto i = static_cast<std::size_t>(p);
     if (auto fill = plainFill(code, p)) cg.setBrushColour(*fill);
     cg.setPenColour(colours::black);
@@ -129,14 +133,14 @@ void drawBlock(Game& g, std::int32_t code, int x, int y, int p) {
         cg.rectangle(x + 2, y + 2, x + 38, y + 18);
     }
     if (kind->label.empty()) return;
-    cg.setFontStyle(FontStyle{.bold = true, .italic = false});
+    cg.setFontStyle(blockFontStyle);
     cg.setFontColour(kind->font[i]);
     cg.setFontSize(kind->size);
     cg.textOut(x + kind->dx, y + kind->dy, translate("blocks", kind->label));
 }
 
-void drawSpreadFlash(Game& g, int x, int y) {
-    g.cg.setBrushColour(palette::spreadFlash);
-    g.cg.setPenColour(colours::black);
-    g.cg.rectangle(x, y, x + 40, y + 20);
+void drawSpreadFlash(Canvas& cg, int x, int y) {
+    cg.setBrushColour(palette::spreadFlash);
+    cg.setPenColour(colours::black);
+    cg.rectangle(x, y, x + 40, y + 20);
 }

@@ -2,11 +2,16 @@
 
 #include <cstdint>
 
-struct Game;
+#include "platform/canvas.h"
 
 // Draws the block of a play cell whose origin is (x, y): its fill, and for the labelled kinds
 // the second fill with the label on it. Colours that cycle use p = tick mod 4.
-void drawBlock(Game& g, std::int32_t code, int x, int y, int p);
+void drawBlock(Canvas& cg, std::int32_t code, int x, int y, int p);
 
 // The whole cell once more in red, after its spreader has grown into a neighbour.
-void drawSpreadFlash(Game& g, int x, int y);
+void drawSpreadFlash(Canvas& cg, int x, int y);
+
+// Labels are written bold and upright; drawing a block with a label leaves the canvas so.
+constexpr FontStyle blockFontStyle{.bold = true, .italic = false};
+// Whether drawing this block sets the canvas's font style: the kinds with a label do.
+bool blockSetsFontStyle(std::int32_t code);

@@ -82,20 +82,6 @@ void clearCell(GameState& s, int c, int r) {
     setCell(s.block_fx, c, r, 1);
 }
 
-// The white circle grows from the cell one right and one below the hit, repainted circle by
-// circle so the player sees it within this one tick.
-void drawWhiteCircle(Game& g, int a, int b) {
-    const std::int32_t cx = wrapAdd(wrapMul(40, a), 20);
-    const std::int32_t cy = wrapAdd(wrapMul(20, b), 10);
-    g.cg.setPenColour(colours::white);
-    g.cg.setBrushColour(colours::white);
-    for (int i = 0; i < 20; ++i) {
-        const int radius = 20 * i;
-        g.cg.ellipse(cx - radius, cy - radius, cx + radius, cy + radius);
-        g.cg.repaintNow();
-    }
-}
-
 void applyArea(Game& g, Area area, int a, int b) {
     GameState& s = g.state;
     switch (area) {
@@ -122,7 +108,8 @@ void applyArea(Game& g, Area area, int a, int b) {
             }
             break;
         case Area::WholeField:
-            drawWhiteCircle(g, a, b);
+            // The frame draws a white circle growing from the cell one right and one below.
+            s.frame.white_circles.emplace_back(a, b);
             for (int c = 1; c <= 10; ++c) {
                 for (int r = 1; r <= 20; ++r) clearCell(s, c, r);
             }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/blocks.h"
 #include "engine/game.h"
@@ -13,68 +14,44 @@
 
 namespace {
 
+using Kind = FieldMark::Kind;
+
 struct Cell {
     std::int32_t& fx;
-    int x, y;  // the cell's top-left corner on the field
+    std::vector<FieldMark>& marks;
+    int c, r;
+    void mark(Kind kind, std::int32_t v, std::int32_t shown = 0) {
+        marks.push_back({kind, static_cast<std::int8_t>(c), static_cast<std::int8_t>(r), v, shown});
+    }
 };
 
 Cell cellOf(Game& g, int c, int r) {
     return {g.state.block_fx[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)],
-            40 * (c - 1), 20 * (r - 1)};
+            g.state.frame.marks, c, r};
 }
 
 bool within(std::int32_t value, std::int32_t first, std::int32_t last) {
     return value >= first && value <= last;
 }
 
-// Advances an effect found in first..last and returns its new frame; `finish` ends it after
-// the frame has been drawn.
-std::int32_t advance(Cell& cell) {
-    return ++cell.fx;
+// Advances an effect found in first..last, marks its new frame and returns it; `finish` ends it
+// after its last frame.
+std::int32_t advance(Cell& cell, Kind kind) {
+    const std::int32_t v = ++cell.fx;
+    cell.mark(kind, v);
+    return v;
 }
 void finish(Cell& cell, std::int32_t v, std::int32_t last) {
     if (v >= last) cell.fx = 0;
-}
-
-// A box outline growing d pixels around the cell, in one colour, with a see-through inside.
-void growingFrame(Canvas& cg, Colour colour, const Cell& cell, int d) {
-    cg.setPenColour(colour);
-    cg.setBrushColour(colour);
-    cg.setBrushStyle(BrushStyle::Clear);
-    cg.rectangle(cell.x - d, cell.y - d, cell.x + 40 + d, cell.y + 20 + d);
-    cg.setBrushStyle(BrushStyle::Solid);
-}
-
-// A horizontal bar of light through the cell's row, widening with s.
-void beam(Canvas& cg, const Cell& cell, int s) {
-    cg.rectangle(cell.x - 60 - 60 * s, cell.y + s / 2, cell.x + 100 + 60 * s, cell.y + 20 - s / 2);
-}
-
-// Text rising one pixel a tick above the cell, on black.
-void risingText(Canvas& cg, Colour colour, int x, int y, std::string_view text) {
-    cg.setFontColour(colour);
-    cg.setFontSize(9);
-    cg.setPenColour(colours::black);
-    cg.setBrushColour(colours::black);
-    cg.textOut(x, y, text);
-}
-
-// The shrinking, fading box of a broken block (and of a burning fuse cell).
-void shrinkingBox(Canvas& cg, const Cell& cell, int d) {
-    cg.setPenColour(colours::black);
-    cg.rectangle(cell.x + d, cell.y + d / 2, cell.x + 40 - d, cell.y + 20 + d / 2);
 }
 
 // A burning fuse lights every code-30 neighbour, right, below, left and above; one lit to the
 // right or below is reached later in this same pass, so the fuse races right and down and
 // creeps left and up. A cell that lit nothing burns out at 809 and pays 2 on a raised combo.
 void burnFuse(Game& g, Cell& cell, int c, int r) {
-    Canvas& cg = g.cg;
     GameState& s = g.state;
     if (cell.fx <= 809) ++cell.fx;
-    const std::int32_t v = cell.fx;
-    if (v <= 809) cg.setBrushColour(palette::frame(palette::breakFade, v - 801));
-    shrinkingBox(cg, cell, v - 800);
+    cell.mark(Kind::Fuse, cell.fx);
 
     bool lit = false;
     constexpr int neighbours[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
@@ -95,109 +72,156 @@ void burnFuse(Game& g, Cell& cell, int c, int r) {
 }  // namespace
 
 void stepEffectsUnderBlocks(Game& g, int c, int r) {
-    Canvas& cg = g.cg;
     Cell cell = cellOf(g, c, r);
-    if (within(cell.fx, 200, 207)) {
-        const auto v = advance(cell);
-        growingFrame(cg, palette::frame(palette::greyFrame, v - 201), cell, v - 199);
-        finish(cell, v, 207);
-    }
-    if (within(cell.fx, 150, 157)) {
-        const auto v = advance(cell);
-        const int s = v - 150;
-        const Colour colour = palette::frame(palette::crossFlash, v - 151);
-        cg.setPenColour(colour);
-        cg.setBrushColour(colour);
-        const int cx = cell.x + 20;
-        const int cy = cell.y + 10;
-        cg.ellipse(cx - (27 + 7 * s), cy - (13 + 3 * s), cx + 27 + 7 * s, cy + 13 + 3 * s);
-        cg.ellipse(cx - (23 + 3 * s), cy - (17 + 7 * s), cx + 23 + 3 * s, cy + 17 + 7 * s);
-        beam(cg, cell, s);
-        cg.rectangle(cell.x + s / 2, cell.y - 60 - 60 * s, cell.x + 40 - s / 2,
-                     cell.y + 80 + 60 * s);
-        cg.setBrushStyle(BrushStyle::Solid);
-        finish(cell, v, 157);
-    }
-    if (within(cell.fx, 600, 607)) {
-        const auto v = advance(cell);
-        growingFrame(cg, palette::frame(palette::pinkFrame, v - 601), cell, v - 599);
-        finish(cell, v, 607);
-    }
+    if (within(cell.fx, 200, 207)) finish(cell, advance(cell, Kind::GreyFrame), 207);
+    if (within(cell.fx, 150, 157)) finish(cell, advance(cell, Kind::CrossFlash), 157);
+    if (within(cell.fx, 600, 607)) finish(cell, advance(cell, Kind::PinkFrame), 607);
 }
 
 void stepEffectsWithBlocks(Game& g, int c, int r) {
-    Canvas& cg = g.cg;
     GameState& s = g.state;
     Cell cell = cellOf(g, c, r);
-    if (within(cell.fx, 1, 10)) {
-        const auto v = advance(cell);
-        cg.setBrushColour(palette::frame(palette::breakFade, v - 2));
-        shrinkingBox(cg, cell, v);
-        finish(cell, v, 10);
-    }
-    if (within(cell.fx, 400, 407)) {
-        const auto v = advance(cell);
-        risingText(cg, palette::frame(palette::greyFrame, v - 401), cell.x - 5, cell.y - (v - 400),
-                   "time-10");
-        finish(cell, v, 407);
-    }
-    if (within(cell.fx, 450, 457)) {
-        const auto v = advance(cell);
-        risingText(cg, palette::frame(palette::greyFrame, v - 451), cell.x - 5, cell.y - (v - 450),
-                   "time+10");
-        finish(cell, v, 457);
-    }
-    if (within(cell.fx, 500, 507)) {
-        const auto v = advance(cell);
-        risingText(cg, palette::frame(palette::lifeUpText, v - 501), cell.x + 5, cell.y - (v - 500),
-                   "Hp+1");
-        finish(cell, v, 507);
-    }
-    if (within(cell.fx, 550, 557)) {
-        const auto v = advance(cell);
-        risingText(cg, palette::frame(palette::lifeDownText, v - 551), cell.x + 5,
-                   cell.y - (v - 550), "Hp-1");
-        finish(cell, v, 557);
-    }
+    if (within(cell.fx, 1, 10)) finish(cell, advance(cell, Kind::Break), 10);
+    if (within(cell.fx, 400, 407)) finish(cell, advance(cell, Kind::TimeDown), 407);
+    if (within(cell.fx, 450, 457)) finish(cell, advance(cell, Kind::TimeUp), 457);
+    if (within(cell.fx, 500, 507)) finish(cell, advance(cell, Kind::HpUp), 507);
+    if (within(cell.fx, 550, 557)) finish(cell, advance(cell, Kind::HpDown), 557);
     // The popups take their number from the combo on their first frame, not from the award.
     auto& shown = s.block_pt[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
-    if (within(cell.fx, 700, 707)) {
-        const auto v = advance(cell);
-        if (v == 701) shown = wrapMul(s.combo, 100);
-        risingText(cg, palette::frame(palette::exText, v - 701), cell.x - 10, cell.y - (v - 700),
-                   "+" + decimal(shown));
-        finish(cell, v, 707);
-    }
-    if (within(cell.fx, 750, 757)) {
-        const auto v = advance(cell);
-        if (v == 751) shown = wrapMul(s.combo, 300);
-        risingText(cg, palette::frame(palette::exPlusText, v - 751), cell.x - 10,
-                   cell.y - (v - 750), "+" + decimal(shown));
-        finish(cell, v, 757);
-    }
+    auto popup = [&](Kind kind, std::int32_t first, std::int32_t times) {
+        if (!within(cell.fx, first, first + 7)) return;
+        const std::int32_t v = ++cell.fx;
+        if (v == first + 1) shown = wrapMul(s.combo, times);
+        cell.mark(kind, v, shown);
+        finish(cell, v, first + 7);
+    };
+    popup(Kind::Ex, 700, 100);
+    popup(Kind::ExPlus, 750, 300);
     if (within(cell.fx, 800, 820)) burnFuse(g, cell, c, r);
 }
 
 void stepEffectsOverBlocks(Game& g, int c, int r) {
-    Canvas& cg = g.cg;
     Cell cell = cellOf(g, c, r);
-    if (within(cell.fx, 100, 107)) {
-        const auto v = advance(cell);
-        const int s = v - 100;
-        cg.setPenColour(palette::frame(palette::ringsAndBeam, v - 101));
-        cg.setBrushStyle(BrushStyle::Clear);
-        const int cx = cell.x + 20;
-        const int cy = cell.y + 10;
-        cg.ellipse(cx - (23 + 3 * s), cy - (13 + 3 * s), cx + 23 + 3 * s, cy + 13 + 3 * s);
-        cg.setBrushStyle(BrushStyle::Solid);
-        finish(cell, v, 107);
-    }
-    if (within(cell.fx, 300, 307)) {
-        const auto v = advance(cell);
-        const Colour colour = palette::frame(palette::ringsAndBeam, v - 301);
-        cg.setPenColour(colour);
-        cg.setBrushColour(colour);
-        beam(cg, cell, v - 300);
-        finish(cell, v, 307);
+    if (within(cell.fx, 100, 107)) finish(cell, advance(cell, Kind::Rings), 107);
+    if (within(cell.fx, 300, 307)) finish(cell, advance(cell, Kind::Beam), 307);
+}
+
+namespace {
+
+// A box outline growing d pixels around the cell, in one colour, with a see-through inside.
+void growingFrame(Canvas& cg, Colour colour, int x, int y, int d) {
+    cg.setPenColour(colour);
+    cg.setBrushColour(colour);
+    cg.setBrushStyle(BrushStyle::Clear);
+    cg.rectangle(x - d, y - d, x + 40 + d, y + 20 + d);
+    cg.setBrushStyle(BrushStyle::Solid);
+}
+
+// A horizontal bar of light through the cell's row, widening with s.
+void beam(Canvas& cg, int x, int y, int s) {
+    cg.rectangle(x - 60 - 60 * s, y + s / 2, x + 100 + 60 * s, y + 20 - s / 2);
+}
+
+// Text rising one pixel a tick above the cell, on black.
+void risingText(Canvas& cg, Colour colour, int x, int y, std::string_view text) {
+    cg.setFontColour(colour);
+    cg.setFontSize(9);
+    cg.setPenColour(colours::black);
+    cg.setBrushColour(colours::black);
+    cg.textOut(x, y, text);
+}
+
+// The shrinking, fading box of a broken block (and of a burning fuse cell).
+void shrinkingBox(Canvas& cg, int x, int y, int d) {
+    cg.setPenColour(colours::black);
+    cg.rectangle(x + d, y + d / 2, x + 40 - d, y + 20 + d / 2);
+}
+
+void crossFlash(Canvas& cg, int x, int y, std::int32_t v) {
+    const int s = v - 150;
+    const Colour colour = palette::frame(palette::crossFlash, v - 151);
+    cg.setPenColour(colour);
+    cg.setBrushColour(colour);
+    const int cx = x + 20;
+    const int cy = y + 10;
+    cg.ellipse(cx - (27 + 7 * s), cy - (13 + 3 * s), cx + 27 + 7 * s, cy + 13 + 3 * s);
+    cg.ellipse(cx - (23 + 3 * s), cy - (17 + 7 * s), cx + 23 + 3 * s, cy + 17 + 7 * s);
+    beam(cg, x, y, s);
+    cg.rectangle(x + s / 2, y - 60 - 60 * s, x + 40 - s / 2, y + 80 + 60 * s);
+    cg.setBrushStyle(BrushStyle::Solid);
+}
+
+void rings(Canvas& cg, int x, int y, std::int32_t v) {
+    const int s = v - 100;
+    cg.setPenColour(palette::frame(palette::ringsAndBeam, v - 101));
+    cg.setBrushStyle(BrushStyle::Clear);
+    const int cx = x + 20;
+    const int cy = y + 10;
+    cg.ellipse(cx - (23 + 3 * s), cy - (13 + 3 * s), cx + 23 + 3 * s, cy + 13 + 3 * s);
+    cg.setBrushStyle(BrushStyle::Solid);
+}
+
+}  // namespace
+
+void drawEffect(Canvas& cg, const FieldMark& mark) {
+    const int x = 40 * (mark.c - 1);
+    const int y = 20 * (mark.r - 1);
+    const std::int32_t v = mark.v;
+    switch (mark.kind) {
+        case Kind::GreyFrame:
+            growingFrame(cg, palette::frame(palette::greyFrame, v - 201), x, y, v - 199);
+            break;
+        case Kind::CrossFlash:
+            crossFlash(cg, x, y, v);
+            break;
+        case Kind::PinkFrame:
+            growingFrame(cg, palette::frame(palette::pinkFrame, v - 601), x, y, v - 599);
+            break;
+        case Kind::Break:
+            cg.setBrushColour(palette::frame(palette::breakFade, v - 2));
+            shrinkingBox(cg, x, y, v);
+            break;
+        case Kind::TimeDown:
+            risingText(cg, palette::frame(palette::greyFrame, v - 401), x - 5, y - (v - 400),
+                       "time-10");
+            break;
+        case Kind::TimeUp:
+            risingText(cg, palette::frame(palette::greyFrame, v - 451), x - 5, y - (v - 450),
+                       "time+10");
+            break;
+        case Kind::HpUp:
+            risingText(cg, palette::frame(palette::lifeUpText, v - 501), x + 5, y - (v - 500),
+                       "Hp+1");
+            break;
+        case Kind::HpDown:
+            risingText(cg, palette::frame(palette::lifeDownText, v - 551), x + 5, y - (v - 550),
+                       "Hp-1");
+            break;
+        case Kind::Ex:
+            risingText(cg, palette::frame(palette::exText, v - 701), x - 10, y - (v - 700),
+                       "+" + decimal(mark.shown));
+            break;
+        case Kind::ExPlus:
+            risingText(cg, palette::frame(palette::exPlusText, v - 751), x - 10, y - (v - 750),
+                       "+" + decimal(mark.shown));
+            break;
+        case Kind::Fuse:
+            // Past its ninth frame a fuse cell keeps the brush it finds.
+            if (v <= 809) cg.setBrushColour(palette::frame(palette::breakFade, v - 801));
+            shrinkingBox(cg, x, y, v - 800);
+            break;
+        case Kind::Rings:
+            rings(cg, x, y, v);
+            break;
+        case Kind::Beam: {
+            const Colour colour = palette::frame(palette::ringsAndBeam, v - 301);
+            cg.setPenColour(colour);
+            cg.setBrushColour(colour);
+            beam(cg, x, y, v - 300);
+            break;
+        }
+        case Kind::Block:
+        case Kind::SpreadFlash:
+            break;  // the field's own marks
     }
 }

@@ -25,11 +25,11 @@ void eachPlayCell(Step step) {
 
 }  // namespace
 
-void drawFieldPasses(Game& g) {
+void stepFieldPasses(Game& g) {
     GameState& s = g.state;
-    g.cg.setBrushColour(colours::black);
-    g.cg.setPenColour(colours::black);
-    g.cg.rectangle(0, 0, 400, 400);
+    s.frame.marks.clear();
+    s.frame.white_circles.clear();
+    s.frame.font = s.canvas_font;
 
     eachPlayCell([&](int c, int r) { stepEffectsUnderBlocks(g, c, r); });
 
@@ -37,13 +37,50 @@ void drawFieldPasses(Game& g) {
     eachPlayCell([&](int c, int r) {
         const std::int32_t code = s.block[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
         if (code != 0) {
-            drawBlock(g, code, 40 * (c - 1), 20 * (r - 1), p);
+            s.frame.marks.push_back({FieldMark::Kind::Block, static_cast<std::int8_t>(c),
+                                     static_cast<std::int8_t>(r), p, code});
             if (code == 31) spreadFrom(g, c, r);
         }
         stepEffectsWithBlocks(g, c, r);
     });
 
     eachPlayCell([&](int c, int r) { stepEffectsOverBlocks(g, c, r); });
+}
+
+void drawField(Canvas& cg, const GameState& s) {
+    cg.setFontStyle(s.frame.font);
+    cg.setBrushColour(colours::black);
+    cg.setPenColour(colours::black);
+    cg.rectangle(0, 0, 400, 400);
+
+    for (const FieldMark& mark : s.frame.marks) {
+        const int x = 40 * (mark.c - 1);
+        const int y = 20 * (mark.r - 1);
+        switch (mark.kind) {
+            case FieldMark::Kind::Block:
+                drawBlock(cg, mark.shown, x, y, mark.v);
+                break;
+            case FieldMark::Kind::SpreadFlash:
+                drawSpreadFlash(cg, x, y);
+                break;
+            default:
+                drawEffect(cg, mark);
+        }
+    }
+
+    // The white circle grows from the cell one right and one below the hit, repainted circle by
+    // circle so the player sees it within this one tick.
+    for (const auto& [a, b] : s.frame.white_circles) {
+        const std::int32_t cx = wrapAdd(wrapMul(40, a), 20);
+        const std::int32_t cy = wrapAdd(wrapMul(20, b), 10);
+        cg.setPenColour(colours::white);
+        cg.setBrushColour(colours::white);
+        for (int i = 0; i < 20; ++i) {
+            const int radius = 20 * i;
+            cg.ellipse(cx - radius, cy - radius, cx + radius, cy + radius);
+            cg.repaintNow();
+        }
+    }
 }
 
 namespace {
@@ -64,8 +101,7 @@ void drawBarAt(Canvas& cg, const GameState& s, std::int32_t x) {
 
 }  // namespace
 
-void drawBallAndTrail(Game& g) {
-    GameState& s = g.state;
+void stepTrail(GameState& s) {
     for (int i = 5; i >= 0; --i) {
         const auto k = static_cast<std::size_t>(i);
         s.ball_x[k + 1] = s.ball_x[k];
@@ -79,20 +115,41 @@ void drawBallAndTrail(Game& g) {
             flash = true;
         }
         s.trail_flash[k] = flash;
-        drawBall(g.cg, k, s.ball_x[k], s.ball_y[k], flash);
     }
 }
 
-void drawBar(Game& g) {
-    drawBarAt(g.cg, g.state, g.state.bar_x);
+// Each entry k of the trail where the frame drew it: the step handed that place on to the entry
+// after it.
+void drawBallAndTrail(Canvas& cg, const GameState& s) {
+    for (int i = 5; i >= 0; --i) {
+        const auto k = static_cast<std::size_t>(i);
+        drawBall(cg, k, s.ball_x[k + 1], s.ball_y[k + 1], s.trail_flash[k]);
+    }
 }
 
-void keepBarGround(Game& g) {
-    g.cg.keepRows(kBarBandTop, kBarBandBottom);
-    g.state.frame_of_start = g.form.Timer1.starts;
+void drawBar(Canvas& cg, const GameState& s) {
+    drawBarAt(cg, s, clampedBarX(s));
 }
 
-void drawBarAtOnce(Game& g) {
+void drawFrame(Canvas& cg, const GameState& s) {
+    drawField(cg, s);
+    cg.keepRows(kBarBandTop, kBarBandBottom);
+    drawBallAndTrail(cg, s);
+    drawBar(cg, s);
+    if (bannerShown(s)) drawBanner(cg, s);
+}
+
+FontStyle fontAfterFrame(const GameState& s) {
+    if (bannerShown(s)) return kBannerFont;
+    for (auto mark = s.frame.marks.rbegin(); mark != s.frame.marks.rend(); ++mark) {
+        if (mark->kind == FieldMark::Kind::Block && blockSetsFontStyle(mark->shown)) {
+            return blockFontStyle;
+        }
+    }
+    return s.frame.font;
+}
+
+void drawBarAtOnce(const Game& g) {
     const GameState& s = g.state;
     // Only the running tick draws the field, and its ground is kept from its first frame on.
     if (!g.form.Timer1.enabled || s.frame_of_start != g.form.Timer1.starts) return;
@@ -108,10 +165,12 @@ void drawBarAtOnce(Game& g) {
     });
 }
 
-void drawBanner(Game& g) {
-    Canvas& cg = g.cg;
-    const GameState& s = g.state;
-    cg.setFontStyle(FontStyle{.bold = true, .italic = true});
+bool bannerShown(const GameState& s) {
+    return !s.hide_banner && !s.banner_1.empty();
+}
+
+void drawBanner(Canvas& cg, const GameState& s) {
+    cg.setFontStyle(kBannerFont);
     cg.setPenColour(palette::bannerFrame[static_cast<std::size_t>(phase(s.blink_tick, 8))]);
     cg.setBrushColour(colours::black);
     cg.rectangle(0, BANNER_Y + 45, 400, BANNER_Y + 115);

@@ -3,6 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/canvas.h"
 
 // Every variable of the game. It lives for the whole run, starts zeroed and is shared by every
 // handler. Texts are UTF-8 (decoded from Shift-JIS where they come from a file).
@@ -24,6 +28,47 @@ constexpr bool inGrid(int c, int r) {
 constexpr bool isPlayCell(int c, int r) {
     return c >= 1 && c <= 10 && r >= 1 && r <= 20;
 }
+
+// How a stage ended; the first ending of a stage is kept, and its captions are set from it.
+enum class Ending { None, Cleared, GameOver, TimeOver };
+
+// One thing a field pass drew for a play cell [c][r], with the values the step computed for it:
+// a block (v is the colour phase), the red flash of a spreader that grew, or one frame v of a
+// running effect (shown: the number a popup shows, or the block's code).
+struct FieldMark {
+    enum class Kind : std::uint8_t {
+        Block,
+        SpreadFlash,
+        GreyFrame,
+        CrossFlash,
+        PinkFrame,
+        Break,
+        TimeDown,
+        TimeUp,
+        HpUp,
+        HpDown,
+        Ex,
+        ExPlus,
+        Fuse,
+        Rings,
+        Beam,
+    };
+    Kind kind;
+    std::int8_t c, r;
+    std::int32_t v;
+    std::int32_t shown = 0;
+    bool operator==(const FieldMark&) const = default;
+};
+
+// What the tick's steps leave for the frame to draw: the field passes' marks in the order they
+// were made, the centres (in cells) of the white circles a whole-field clear grew this tick,
+// and the font style the frame's texts start from (whatever the drawing before it left).
+struct FieldFrame {
+    std::vector<FieldMark> marks;
+    std::vector<std::pair<std::int32_t, std::int32_t>> white_circles;
+    FontStyle font;
+    bool operator==(const FieldFrame&) const = default;
+};
 
 struct GameState {
     Grid block{};
@@ -66,16 +111,22 @@ struct GameState {
     bool playing = false;
     bool all_broken = false;
     bool hide_banner = false;
+    Ending ending = Ending::None;
 
     // What the last frame drew, so that its bar can be drawn again at once on a mouse move:
     // which balls of the trail were in the flash colours (by entry), and which start of the game
     // tick the frame belongs to (the tick timer's count of starts; -1 before any frame).
     std::array<bool, 6> trail_flash{};
     int frame_of_start = -1;
+    FieldFrame frame;
+    // The font style the field's canvas was left in by the last drawing of a label or banner.
+    FontStyle canvas_font;
 
     // Which stored values the game knows: read at start-up, or set by the player (初期化, the
     // music switch). A save writes what it knows; a stored value it does not know it never
     // lowers: it merges it with what play earned, or keeps the line as stored.
     std::array<bool, 11> progress_known{};  // by line of dat/my.dat
     std::array<bool, 18> record_known{};    // by slot of hi_score_of
+
+    bool operator==(const GameState&) const = default;
 };

@@ -1,6 +1,5 @@
 #include "engine/spreader.h"
 
-#include "engine/block_drawing.h"
 #include "engine/game.h"
 #include "engine/grid_cells.h"
 #include "engine/random_draw.h"
@@ -22,5 +21,6 @@ void spreadFrom(Game& g, int c, int r) {
     if (drawMod(g.random, 10) == 0) setCell(s.block, nc, nr, 10);
     if (drawMod(g.random, 20) == 0) setCell(s.block, nc, nr, 14);
     setCell(s.block_fx, nc, nr, 600);
-    drawSpreadFlash(g, 40 * (c - 1), 20 * (r - 1));
+    s.frame.marks.push_back({FieldMark::Kind::SpreadFlash, static_cast<std::int8_t>(c),
+                             static_cast<std::int8_t>(r), 0});
 }

@@ -43,6 +43,7 @@ void loadMap(Game& g, std::int32_t course, std::int32_t stage) {
                 lines.integerAt(map_layout::codeLine(c, r), map_layout::kLines);
         }
     }
+    s.ending = Ending::None;  // a new stage has not ended
     s.stage_title = sjisToUtf8(lines.line(map_layout::kTitleLine));
     s.stage_author = sjisToUtf8(lines.line(map_layout::kAuthorLine));
 }

@@ -46,8 +46,9 @@ void Timer2Timer(Game& g) {
     s.blink_tick = wrapAdd(s.blink_tick, 1);
     if (s.blink_tick > 999) s.blink_tick = 0;
 
-    if (s.hide_banner || s.banner_1.empty()) return;
-    drawBanner(g);
+    if (!bannerShown(s)) return;
+    drawBanner(g.cg, s);
+    s.canvas_font = kBannerFont;
 }
 
 void Timer3Timer(Game& g) {

@@ -36,7 +36,8 @@ void scanForClear(Game& g) {
     g.form.Timer1.setEnabled(false);
     s.playing = false;
     g.form.next_b.enabled = true;
-    s.banner_1 = "CLEAR !!";
+    endStage(s, Ending::Cleared);
+    s.banner_1 = endingCaption(s.ending);
     s.banner_2 = "TimeBOUNS >> +" + decimal(s.time_left);
     // One point a second left, not multiplied by the combo.
     s.score = wrapAdd(s.score, s.time_left);
@@ -111,7 +112,8 @@ void checkLostBall(Game& g) {
     if (s.hp > 0) return;
 
     g.form.Timer1.setEnabled(false);
-    g.form.end_clear_l.caption = "--GAME OVER!!--";
+    endStage(s, Ending::GameOver);
+    g.form.end_clear_l.caption = endingCaption(s.ending);
     if (g.showResult) g.showResult(g);
 }
 
@@ -119,7 +121,8 @@ void checkTimeOver(Game& g) {
     GameState& s = g.state;
     if (s.time_left > 0 || !s.playing) return;
     s.hp = 0;
-    g.form.end_clear_l.caption = "--TIME OVER!!--";
+    endStage(s, Ending::TimeOver);
+    g.form.end_clear_l.caption = endingCaption(s.ending);
     if (g.showResult) g.showResult(g);
     g.form.Timer3.setEnabled(false);
     g.form.Timer1.setEnabled(false);
@@ -127,6 +130,24 @@ void checkTimeOver(Game& g) {
 }
 
 }  // namespace
+
+void endStage(GameState& s, Ending ending) {
+    if (s.ending == Ending::None) s.ending = ending;
+}
+
+std::string endingCaption(Ending ending) {
+    switch (ending) {
+        case Ending::Cleared:
+            return "CLEAR !!";
+        case Ending::GameOver:
+            return "--GAME OVER!!--";
+        case Ending::TimeOver:
+            return "--TIME OVER!!--";
+        case Ending::None:
+            break;
+    }
+    return {};
+}
 
 std::int32_t clampedBarX(const GameState& s) {
     return ball_step::clampedBarX(s.bar_x, s.bar_w);
@@ -143,7 +164,7 @@ void Timer1Timer(Game& g) {
 
     scanForClear(g);
     runEffectTimers(g);
-    drawFieldPasses(g);
+    stepFieldPasses(g);
 
     probeBlocks(g);
     moveBall(g);
@@ -154,9 +175,11 @@ void Timer1Timer(Game& g) {
     checkLostBall(g);
     checkTimeOver(g);
 
-    keepBarGround(g);
-    drawBallAndTrail(g);
+    stepTrail(s);
     clampBar(s);
-    drawBar(g);
-    if (!s.hide_banner && !s.banner_1.empty()) drawBanner(g);
+
+    // The frame, drawn from the state the steps left.
+    s.frame_of_start = g.form.Timer1.starts;
+    drawFrame(g.cg, s);
+    s.canvas_font = fontAfterFrame(s);
 }

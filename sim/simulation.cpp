@@ -112,11 +112,15 @@ void Simulation::countSecond() {
 }
 
 Outcome Simulation::outcome() const {
-    const Form& form = game_.form;
-    if (form.next_b.enabled) return Outcome::Clear;
-    if (!form.Timer1.enabled) {
-        if (form.end_clear_l.caption == "--GAME OVER!!--") return Outcome::GameOver;
-        if (form.end_clear_l.caption == "--TIME OVER!!--") return Outcome::TimeOver;
+    switch (game_.state.ending) {
+        case Ending::Cleared:
+            return Outcome::Clear;
+        case Ending::GameOver:
+            return Outcome::GameOver;
+        case Ending::TimeOver:
+            return Outcome::TimeOver;
+        case Ending::None:
+            break;
     }
     return Outcome::Running;
 }

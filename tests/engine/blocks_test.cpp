@@ -3,8 +3,10 @@
 #include <climits>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/blocks.h"
+#include "engine/field_drawing.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -196,7 +198,10 @@ class WhiteCircleTest : public ::testing::Test {
 TEST_F(WhiteCircleTest, GrowsTwentyCirclesEachShownAtOnce) {
     s.block[3][4] = 12;
     hitBlock(t.game, 3, 4);
-    const auto& calls = t.canvas.calls;
+    EXPECT_TRUE(t.canvas.calls.empty());  // the hit marks the circle; the frame draws it
+    drawField(t.game.cg, s);
+    // After the black ground of the field.
+    const std::vector<DrawCall> calls(t.canvas.calls.begin() + 1, t.canvas.calls.end());
     ASSERT_EQ(calls.size(), 40u);
     for (int i = 0; i < 20; ++i) {
         const auto& circle = calls[2 * i];

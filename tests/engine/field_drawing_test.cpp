@@ -15,7 +15,8 @@ class FieldTest : public ::testing::Test {
 
     std::vector<DrawCall> drawn() {
         t.canvas.calls.clear();
-        drawFieldPasses(t.game);
+        stepFieldPasses(t.game);
+        drawField(t.game.cg, s);
         return t.canvas.calls;
     }
     static int indexOf(const std::vector<DrawCall>& calls, DrawCall::Kind kind, int x1, int y1) {
@@ -419,7 +420,8 @@ class BallTest : public ::testing::Test {
 };
 
 TEST_F(BallTest, DrawsTheTrailOldestFirstAndShiftsIt) {
-    drawBallAndTrail(t.game);
+    stepTrail(s);
+    drawBallAndTrail(t.game.cg, s);
     const auto& calls = t.canvas.calls;
     ASSERT_EQ(calls.size(), 6u);
     const Colour brushes[6] = {16777215, 12632256, 10133408, 8226440, 6312016, 3153952};
@@ -439,7 +441,8 @@ TEST_F(BallTest, DrawsTheTrailOldestFirstAndShiftsIt) {
 
 TEST_F(BallTest, TheFlashRunsOncePerEntryAndEndsPastFiftyFive) {
     s.ball_flash[0] = 52;
-    drawBallAndTrail(t.game);
+    stepTrail(s);
+    drawBallAndTrail(t.game.cg, s);
     const auto& calls = t.canvas.calls;
     // Entries 5, 4, 3 and 2 (drawn first) see the flash running; 1 and 0 see it ended.
     const Colour flash[4] = {4865549, 9073431, 11642395, 14737456};
@@ -451,7 +454,8 @@ TEST_F(BallTest, TheFlashRunsOncePerEntryAndEndsPastFiftyFive) {
 
 TEST_F(BallTest, AFreshFlashAdvancesSixATick) {
     s.ball_flash[0] = 1;
-    drawBallAndTrail(t.game);
+    stepTrail(s);
+    drawBallAndTrail(t.game.cg, s);
     EXPECT_EQ(s.ball_flash[0], 7);
     EXPECT_EQ(t.canvas.calls[5].brush, 12386146u);
 }
@@ -460,7 +464,7 @@ TEST_F(BallTest, TheBarIsItsBoxInGrey) {
     s.bar_x = 100;
     s.bar_y = 370;
     s.bar_w = 17;
-    drawBar(t.game);
+    drawBar(t.game.cg, s);
     ASSERT_EQ(t.canvas.calls.size(), 1u);
     const auto& bar = t.canvas.calls[0];
     EXPECT_EQ(std::tie(bar.x1, bar.y1, bar.x2, bar.y2), std::make_tuple(83, 367, 117, 373));
@@ -480,7 +484,7 @@ TEST_P(BannerTest, DrawsABlackBandWithCentredWhiteLines) {
     t.state().blink_tick = GetParam().blink_tick;
     t.state().banner_1 = "CLEAR !!";
     t.state().banner_2 = "TimeBOUNS >> +12";
-    drawBanner(t.game);
+    drawBanner(t.game.cg, t.state());
     const auto& calls = t.canvas.calls;
     ASSERT_EQ(calls.size(), 3u);
     const auto& band = calls[0];

@@ -30,7 +30,9 @@ class NextTest : public ::testing::Test {
 
 TEST_F(NextTest, PaysTheBonusAndLoadsTheNextStage) {
     MapFile().cell(2, 2, 18).title("Third").author("Rin").writeTo(t.folder, 4, 3);
+    s.ending = Ending::Cleared;
     next_bClick(t.game);
+    EXPECT_EQ(s.ending, Ending::None);  // the next stage has not ended
     EXPECT_EQ(s.time_left, 80);
     EXPECT_EQ(s.hp, 3);
     EXPECT_EQ(f.score_l2.caption, "<TIME+50,HP+1>");

@@ -174,9 +174,11 @@ TEST_F(StartTest, ResetsTheRunAndWaitsWithTheBallOnTheBar) {
     s.stage_no = 4;
     s.speed = 4;
     s.bar_w = 70;
+    s.ending = Ending::GameOver;
 
     startClick(t.game);
 
+    EXPECT_EQ(s.ending, Ending::None);
     EXPECT_EQ(f.score_l2.caption, "");
     EXPECT_EQ(s.score, 0);
     EXPECT_EQ(s.died, 0);

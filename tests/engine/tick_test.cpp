@@ -254,6 +254,55 @@ TEST_F(TickTest, ABallLostInTheSameTickComesBeforeTimeOver) {
     EXPECT_TRUE(f.Timer1.enabled);
 }
 
+// How a stage ends: the value the tick reports and the captions set from it.
+struct EndingCase {
+    const char* name;
+    std::int32_t hp, time_left;
+    bool field_cleared;
+    bool falls;      // the ball falls out of the field this tick, or flies high
+    Ending earlier;  // an ending the stage already had  // an ending the stage already had
+    Ending expect;
+    const char* caption;  // the result panel's
+    const char* banner;
+};
+
+class EndingTest : public TickTest, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(EndingTest, TheFirstEndingStandsAndTheCaptionsComeFromIt) {
+    const auto& p = GetParam();
+    s.hp = p.hp;
+    s.time_left = p.time_left;
+    if (p.field_cleared) s.block[10][20] = 0;
+    s.ending = p.earlier;
+    if (p.falls) {
+        ball(50, 396, 1, 1);
+    } else {
+        ball(100, 100, 1, -1);
+    }
+    t.script({0, 0});
+    tick();
+    EXPECT_EQ(s.ending, p.expect);
+    EXPECT_EQ(f.end_clear_l.caption, p.caption);
+    EXPECT_EQ(s.banner_1, p.banner);
+    if (p.expect != Ending::Cleared) {
+        EXPECT_EQ(f.end_clear_l.caption, endingCaption(s.ending));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, EndingTest,
+    ::testing::Values(EndingCase{"ClearedAsTheBallFalls", 3, 100, true, true, Ending::None,
+                                 Ending::Cleared, "", "CLEAR !!"},
+                      EndingCase{"TimeUp", 3, 0, false, false, Ending::None, Ending::TimeOver,
+                                 "--TIME OVER!!--", ""},
+                      EndingCase{"LastBallLost", 1, 100, false, true, Ending::None,
+                                 Ending::GameOver, "--GAME OVER!!--", "DIE..."},
+                      EndingCase{"BallLostWithHpLeft", 3, 100, false, true, Ending::None,
+                                 Ending::None, "", "DIE..."},
+                      EndingCase{"AnEarlierEndingStands", 1, 100, false, true, Ending::TimeOver,
+                                 Ending::TimeOver, "--TIME OVER!!--", "DIE..."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct Bonus {
     std::int32_t time_left;
     const char* banner;
