@@ -21,7 +21,7 @@ int headingLine(const Course& course) {
     return 2 * (course.record_order - 1);
 }
 
-std::size_t slotIndex(const GameState& s, const Course& course) {
+std::size_t slotIndex([[maybe_unused]] const GameState& s, const Course& course) {
     assert(course.slot >= 0 && static_cast<std::size_t>(course.slot) < s.hi_score_of.size() &&
            s.hi_score_of.size() == s.record_known.size());
     return static_cast<std::size_t>(course.slot);
