@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace window_colours;
+
 enum class Style { Regular, Bold, Italic, BoldItalic };
 
 Font font(int size, Colour colour, Style style) {
@@ -67,38 +69,38 @@ void gauge(Gauge& g, int left, int top) {
     place(g, left, top, 117, 13);
     g.value = 30;
     g.max = 400;
-    g.bar_colour = 16744448;
+    g.bar_colour = kAzure;
 }
 
 void layOutStatusColumn(Form& f) {
     place(f.cg, 0, 0, 400, 400);
-    label(f.Label1, 400, 4, 145, 313, 8388863, kWindowFont, "");
-    label(f.score_l, 400, 0, 145, 25, 16744703, font(21, colours::yellow, Style::BoldItalic),
+    label(f.Label1, 400, 4, 145, 313, kRose, kWindowFont, "");
+    label(f.score_l, 400, 0, 145, 25, kPink, font(21, colours::yellow, Style::BoldItalic),
           "ZELVON BLOCK");
-    label(f.hi_l, 400, 24, 145, 13, 14180309, font(13, colours::purple, Style::BoldItalic),
+    label(f.hi_l, 400, 24, 145, 13, kOrchid, font(13, colours::purple, Style::BoldItalic),
           credits::kHighScoreLine);
-    clearLabel(f.Label3, 400, 40, 73, 13, font(12, 16744703, Style::Bold), "SPEED >>");
+    clearLabel(f.Label3, 400, 40, 73, 13, font(12, kPink, Style::Bold), "SPEED >>");
     gauge(f.sp_l2, 400, 52);
-    clearLabel(f.Label4, 472, 68, 73, 13, font(12, 16744703, Style::Bold), "<< BAR");
+    clearLabel(f.Label4, 472, 68, 73, 13, font(12, kPink, Style::Bold), "<< BAR");
     f.Label4.align = Align::Right;
     gauge(f.bar_l, 428, 80);
-    clearLabel(f.Label7, 404, 100, 73, 13, font(12, 4366591, Style::Bold), "NOW >>");
-    label(f.score_l2, 400, 112, 145, 13, 10502911, font(13, 16760831, Style::Bold),
+    clearLabel(f.Label7, 404, 100, 73, 13, font(12, kTangerine, Style::Bold), "NOW >>");
+    label(f.score_l2, 400, 112, 145, 13, kHotPink, font(13, kPalePink, Style::Bold),
           credits::kMessageLine);
-    clearLabel(f.Label2, 404, 128, 73, 13, font(12, 4366591, Style::Bold), "COMBO >>");
+    clearLabel(f.Label2, 404, 128, 73, 13, font(12, kTangerine, Style::Bold), "COMBO >>");
     clearLabel(f.combo_l, 400, 140, 145, 69, font(80, colours::yellow, Style::BoldItalic), "");
-    clearLabel(f.Label5, 404, 212, 113, 13, font(12, 4366591, Style::Bold), "MY + TIME >>");
-    label(f.my_l, 400, 224, 145, 21, 16727197, font(21, colours::aqua, Style::BoldItalic),
+    clearLabel(f.Label5, 404, 212, 113, 13, font(12, kTangerine, Style::Bold), "MY + TIME >>");
+    label(f.my_l, 400, 224, 145, 21, kIris, font(21, colours::aqua, Style::BoldItalic),
           "DESTROY*****");
-    label(f.time_l, 400, 244, 145, 21, 11141205, font(21, colours::lime, Style::BoldItalic),
+    label(f.time_l, 400, 244, 145, 21, kDeepViolet, font(21, colours::lime, Style::BoldItalic),
           "STAR********");
     label(f.name_l, 400, 264, 145, 41, colours::purple,
           font(13, colours::fuchsia, Style::BoldItalic),
           "WHY IS HUMAN TO DEATH? WHY IS HUMAN BORNED???");
     f.name_l.word_wrap = true;
-    label(f.stage_l, 400, 304, 145, 13, 5242974, font(12, colours::fuchsia, Style::BoldItalic),
+    label(f.stage_l, 400, 304, 145, 13, kPlum, font(12, colours::fuchsia, Style::BoldItalic),
           "FORWARD THE ANSCER!!");
-    label(f.corse_l, 400, 316, 145, 13, 4194368, font(12, colours::fuchsia, Style::BoldItalic),
+    label(f.corse_l, 400, 316, 145, 13, kDarkPlum, font(12, colours::fuchsia, Style::BoldItalic),
           "FORWARD THE YOURS!!");
     button(f.start, 400, 328, 145, 37, "START");
     f.start.enabled = false;
@@ -118,7 +120,8 @@ void layOutMaintenanceRow(Form& f) {
     button(f.Button1, 308, 432, 133, 25, "WHO ARE YOU ??");
     button(f.Button8, 444, 432, 101, 25, "DEBUG MODE ON");
     f.Button8.tab_stop = true;
-    label(f.my_clear_l, 4, 460, 541, 57, 16757128, font(13, colours::black, Style::Regular), "a");
+    label(f.my_clear_l, 4, 460, 541, 57, kCornflower, font(13, colours::black, Style::Regular),
+          "a");
     f.my_clear_l.align = Align::Centre;
     f.my_clear_l.word_wrap = true;
     place(f.mid, 552, 488, 57, 20);
@@ -132,7 +135,7 @@ void layOutTimers(Form& f) {
     for (Timer* t : {&f.Timer1, &f.Timer2, &f.Timer3, &f.Timer4}) t->enabled = false;
 }
 
-const Font kStarFont = font(16, 16763102, Style::Bold);
+const Font kStarFont = font(16, kPaleLavender, Style::Bold);
 
 void star(Label& s, int left, int top) {
     clearLabel(s, left, top, 18, 16, kStarFont, "★");
@@ -145,11 +148,11 @@ void courseButton(Button& b, int left, int top, std::string_view caption, bool v
 }
 
 void layOutSelection(Form& f) {
-    panel(f.select_box, 0, 0, 401, 401, 16711808, true);
+    panel(f.select_box, 0, 0, 401, 401, kBlueViolet, true);
     place(f.cg_title, 0, 0, 401, 137);
-    label(f.select_stripe, 0, 138, 401, 7, 16711859, kWindowFont, "");
-    label(f.select_back, 0, 144, 401, 193, 12845154, kWindowFont, "");
-    clearLabel(f.select_l, 116, 150, 181, 12, font(12, 16711859, Style::Bold),
+    label(f.select_stripe, 0, 138, 401, 7, kElectricPurple, kWindowFont, "");
+    label(f.select_back, 0, 144, 401, 193, kRoyalPurple, kWindowFont, "");
+    clearLabel(f.select_l, 116, 150, 181, 12, font(12, kElectricPurple, Style::Bold),
                "*** SELECT CORSE ***");
     f.select_l.align = Align::Centre;
     clearLabel(f.c_l, 40, 292, 325, 41, font(12, colours::aqua, Style::Regular),
@@ -158,14 +161,14 @@ void layOutSelection(Form& f) {
     clearLabel(f.lv_l, 8, 336, 389, 13, font(15, colours::aqua, Style::Regular), "");
     f.lv_l.align = Align::Centre;
     label(
-        f.howto_l, 0, 352, 401, 37, 16717719, font(12, 16745672, Style::Bold),
+        f.howto_l, 0, 352, 401, 37, kViolet, font(12, kLavender, Style::Bold),
         translate(
             "window",
             "左クリック　>>　ボールを爆破させる（ボールを１個失う）　　　右クリック　>>　ボールの"
             "軌道を左右逆に変化させる（TIME－５）時間内に全ブロックを破壊せよ、Comboを操り高得点を"
             "目指すのだ。"));
     f.howto_l.word_wrap = true;
-    label(f.credit_l, 0, 388, 401, 13, 16717783, font(12, 16749548, Style::Bold),
+    label(f.credit_l, 0, 388, 401, 13, kMagentaViolet, font(12, kMauve, Style::Bold),
           credits::kSelectionLine);
     f.credit_l.word_wrap = true;
 
@@ -196,7 +199,7 @@ void layOutSelection(Form& f) {
     star(f.c9_s, 284, 16);
 
     // Start-up moves the second page to 0, 160.
-    panel(f.select_box2, 0, 272, 401, 129, 12845154, false);
+    panel(f.select_box2, 0, 272, 401, 129, kRoyalPurple, false);
     courseButton(f.cc1_b, 12, 4, "UNDER WORLD CORSE");
     courseButton(f.cc6_b, 232, 4, "HELL CORSE");
     courseButton(f.cc2_b, 12, 28, "PALU RESKA CORSE");
@@ -229,24 +232,24 @@ void panelLabel(Label& l, const Panel& parent, int left, int top, int width, int
 
 void layOutResult(Form& f) {
     // Start-up moves this panel and the three below to the window's top-left corner.
-    panel(f.end_box, 560, 8, 401, 401, 8388672, false);
+    panel(f.end_box, 560, 8, 401, 401, kIndigo, false);
     const Panel& box = f.end_box;
     auto centred = [&box](Label& l, int left, int top, int width, int height, Colour colour,
                           std::string_view caption) {
         panelLabel(l, box, left, top, width, height, font(27, colour, Style::BoldItalic), caption);
         l.align = Align::Centre;
     };
-    centred(f.end_corse_l, 4, 4, 393, 29, 16741818, "CORSE TITLE NAME");
-    centred(f.end_clear_l, 4, 60, 393, 29, 16742331, "CLEAR !!!!!");
-    centred(f.end_get_hiscore, 80, 116, 241, 27, 8388863, "GET HI-SCORE!!!!");
+    centred(f.end_corse_l, 4, 4, 393, 29, kLilac, "CORSE TITLE NAME");
+    centred(f.end_clear_l, 4, 60, 393, 29, kLightLilac, "CLEAR !!!!!");
+    centred(f.end_get_hiscore, 80, 116, 241, 27, kRose, "GET HI-SCORE!!!!");
     f.end_get_hiscore.transparent = true;
     f.end_get_hiscore.auto_size = true;
-    centred(f.end_score_l, 4, 144, 393, 29, 16753360, "SCORE >> 999999999");
-    f.end_score_l.colour = 16711808;
-    centred(f.end_hi_l, 4, 172, 393, 29, 16741818, "(HI:99999999999)");
-    panelLabel(f.end_rank_l, box, 80, 228, 125, 49, font(48, 16744703, Style::BoldItalic), "SSS");
+    centred(f.end_score_l, 4, 144, 393, 29, kWisteria, "SCORE >> 999999999");
+    f.end_score_l.colour = kBlueViolet;
+    centred(f.end_hi_l, 4, 172, 393, 29, kLilac, "(HI:99999999999)");
+    panelLabel(f.end_rank_l, box, 80, 228, 125, 49, font(48, kPink, Style::BoldItalic), "SSS");
     f.end_rank_l.transparent = true;
-    panelLabel(f.Label6, box, 16, 256, 64, 16, font(16, 16741818, Style::BoldItalic), "rank >>");
+    panelLabel(f.Label6, box, 16, 256, 64, 16, font(16, kLilac, Style::BoldItalic), "rank >>");
     f.Label6.align = Align::Centre;
     f.Label6.transparent = true;
     f.Label6.auto_size = true;
@@ -257,32 +260,32 @@ void layOutResult(Form& f) {
 }
 
 void layOutSidePanels(Form& f) {
-    panel(f.grade_box, 580, 28, 401, 289, 12845154, false);
+    panel(f.grade_box, 580, 28, 401, 289, kRoyalPurple, false);
     place(f.grade_l, 44, 8, 321, 241);
-    f.grade_l.colour = 12615808;
-    f.grade_l.font = font(13, 10944256, Style::BoldItalic);
+    f.grade_l.colour = kGreyBlue;
+    f.grade_l.font = font(13, kSpringGreen, Style::BoldItalic);
     f.grade_l.lines = {"grade_l"};
-    panelLabel(f.Label8, f.grade_box, 8, 260, 221, 21, font(19, 16741818, Style::BoldItalic),
+    panelLabel(f.Label8, f.grade_box, 8, 260, 221, 21, font(19, kLilac, Style::BoldItalic),
                "YOUR HI-SCORE !!!! ");
     button(f.Button11, 236, 256, 161, 25, ">>BACK");
 
-    panel(f.my_box, 600, 48, 401, 289, 12845154, false);
-    panelLabel(f.Label9, f.my_box, 80, 8, 253, 21, font(19, 16741818, Style::BoldItalic),
+    panel(f.my_box, 600, 48, 401, 289, kRoyalPurple, false);
+    panelLabel(f.Label9, f.my_box, 80, 8, 253, 21, font(19, kLilac, Style::BoldItalic),
                "AVOUT US INFORMATION");
     place(f.Memo1, 16, 36, 369, 217);
-    f.Memo1.colour = 16744576;
-    f.Memo1.font = font(13, 16449331, Style::BoldItalic);
+    f.Memo1.colour = kPeriwinkle;
+    f.Memo1.font = font(13, kTurquoise, Style::BoldItalic);
     f.Memo1.lines.clear();
     for (std::string_view line : credits::aboutLines())
         f.Memo1.lines.push_back(translate("credits", line));
     button(f.Button2, 236, 260, 161, 25, ">>BACK");
 
-    panel(f.m_box, 620, 68, 401, 289, 8388863, false);
-    panelLabel(f.Label10, f.m_box, 56, 8, 281, 21, font(19, 16744703, Style::BoldItalic),
+    panel(f.m_box, 620, 68, 401, 289, kRose, false);
+    panelLabel(f.Label10, f.m_box, 56, 8, 281, 21, font(19, kPink, Style::BoldItalic),
                "MUSIC LIBRARY ON THE MOON");
     place(f.m_list, 44, 32, 309, 221);
-    f.m_list.colour = 12615935;
-    f.m_list.font = font(16, 8454143, Style::BoldItalic);
+    f.m_list.colour = kCarnation;
+    f.m_list.font = font(16, kPaleYellow, Style::BoldItalic);
     f.m_list.items = {"01.PROJECT",
                       "02.ZELVONIAN",
                       "03.VICTORY",
@@ -301,12 +304,12 @@ void layOutSidePanels(Form& f) {
     button(f.Button3, 236, 260, 161, 25, ">>BACK");
 
     // Over the selection's buttons, below its texts, as the grade panel lies.
-    panel(f.own_box, 0, 0, 401, 289, 12845154, false);
-    panelLabel(f.own_l, f.own_box, 56, 8, 281, 21, font(19, 16741818, Style::BoldItalic),
+    panel(f.own_box, 0, 0, 401, 289, kRoyalPurple, false);
+    panelLabel(f.own_l, f.own_box, 56, 8, 281, 21, font(19, kLilac, Style::BoldItalic),
                "YOUR OWN COURSES");
     place(f.own_list, 44, 32, 309, 221);
-    f.own_list.colour = 16744576;
-    f.own_list.font = font(16, 16449331, Style::BoldItalic);
+    f.own_list.colour = kPeriwinkle;
+    f.own_list.font = font(16, kTurquoise, Style::BoldItalic);
     button(f.own_play_b, 12, 260, 161, 25, ">>PLAY");
     button(f.own_back_b, 236, 260, 161, 25, ">>BACK");
 }

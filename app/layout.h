@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/window_colours.h"
 #include "platform/colour.h"
 
 struct Form;
@@ -31,4 +32,5 @@ struct ListPlace {
 };
 constexpr ListPlace kList2Place{552, 0, 69, 441, 12, true, colours::white, colours::black};
 constexpr ListPlace kMyList2Place{628, 400, 65, 81, 12, true, colours::white, colours::black};
-constexpr ListPlace kMyListPlace{696, 400, 45, 65, 12, false, 12615808, 11337217};
+constexpr ListPlace kMyListPlace{
+    696, 400, 45, 65, 12, false, window_colours::kGreyBlue, window_colours::kMint};

@@ -38,6 +38,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What is wrong with a stage's title or author is written in dark red.
+constexpr const char* kProblemStyle = "color: #c00000";
+
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -92,16 +95,17 @@ void EditorWindow::buildLayout() {
     centre_->addWidget(playScroll);
     setCentralWidget(centre_);
 
-    field_->onEdit([this](const std::string& what, std::function<void(Blocks&)> change) {
+    field_->onEdit = [this](const std::string& what, std::function<void(Blocks&)> change) {
         edit(what, [&](StageDesign& stage) { change(stage.block); });
-    });
-    margins_->onCellChosen([this](Cell cell) {
+    };
+    margins_->onCellChosen = [this](Cell cell) {
         const int code = palette_->code();
         edit("margin cell", [&](StageDesign& stage) { paintCell(stage.block, cell, code); });
-    });
+    };
 
     // Left: the stages of the file, title and author.
     stage_list_ = new QListWidget;
+    stage_list_->setObjectName(QStringLiteral("stageList"));
     connect(stage_list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (refreshing_ || row < 0) return;
         document_.select(row);
@@ -131,11 +135,13 @@ void EditorWindow::buildLayout() {
     for (QPushButton* button : {newStage, duplicate, up, down}) button->setEnabled(course);
 
     title_ = new QLineEdit;
+    title_->setObjectName(QStringLiteral("title"));
     author_ = new QLineEdit;
     title_problem_ = new QLabel;
+    title_problem_->setObjectName(QStringLiteral("titleProblem"));
     author_problem_ = new QLabel;
     for (QLabel* label : {title_problem_, author_problem_}) {
-        label->setStyleSheet(QStringLiteral("color: #c00000"));
+        label->setStyleSheet(QString::fromLatin1(kProblemStyle));
         label->setWordWrap(true);
     }
     const auto textEdited = [this](std::string StageDesign::*field, const char* what) {
@@ -165,7 +171,7 @@ void EditorWindow::buildLayout() {
 
     // Right: the palette; below it the findings and the proof.
     palette_ = new PaletteWidget(picture_);
-    palette_->onCodeChosen([this](int code) { field_->setCode(code); });
+    palette_->onCodeChosen = [this](int code) { field_->setCode(code); };
     field_->setCode(palette_->code());
     auto* paletteDock = new QDockWidget(tr("Blocks"), this);
     paletteDock->setObjectName(QStringLiteral("blocks"));
@@ -173,13 +179,14 @@ void EditorWindow::buildLayout() {
     addDockWidget(Qt::RightDockWidgetArea, paletteDock);
 
     findings_ = new QListWidget;
+    findings_->setObjectName(QStringLiteral("findings"));
     auto* findingsDock = new QDockWidget(tr("Checks"), this);
     findingsDock->setObjectName(QStringLiteral("checks"));
     findingsDock->setWidget(findings_);
     addDockWidget(Qt::LeftDockWidgetArea, findingsDock);
 
     verify_ = new VerifyPanel;
-    verify_->onWatch([this](const fs::path& map, int seed, bool mayExplode) {
+    verify_->onWatch = [this](const fs::path& map, int seed, bool mayExplode) {
         try {
             play_->startReplay(map, seed, mayExplode);
             centre_->setCurrentIndex(1);
@@ -187,7 +194,7 @@ void EditorWindow::buildLayout() {
         } catch (const GameError& error) {
             showError(QString::fromUtf8(error.what()));
         }
-    });
+    };
     auto* verifyDock = new QDockWidget(tr("Verify"), this);
     verifyDock->setObjectName(QStringLiteral("verify"));
     verifyDock->setWidget(verify_);

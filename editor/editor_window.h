@@ -26,7 +26,8 @@ class QAction;
 
 // The stage editor's window: the stages of the open file, the field and its margin cells, the
 // palette, title and author, the checks' findings as they happen, test play and the autopilot's
-// proof.
+// proof. The title's line, the line under it that names a problem, the list of stages and the
+// list of findings carry the object names "title", "titleProblem", "stageList" and "findings".
 class EditorWindow : public QMainWindow {
     Q_DECLARE_TR_FUNCTIONS(EditorWindow)
 
@@ -48,10 +49,6 @@ class EditorWindow : public QMainWindow {
     PaletteWidget& palette() { return *palette_; }
     PlayView& playView() { return *play_; }
     VerifyPanel& verifyPanel() { return *verify_; }
-    QListWidget& findings() { return *findings_; }
-    QLineEdit& titleEdit() { return *title_; }
-    QLabel& titleProblem() { return *title_problem_; }
-    QListWidget& stageList() { return *stage_list_; }
 
     // What the menu items do.
     bool save();

@@ -152,5 +152,5 @@ void FieldView::mouseReleaseEvent(QMouseEvent* event) {
     const Blocks after = preview(to);
     drawing_code_.reset();
     stroke_.clear();
-    if (edit_) edit_(toolName(tool_), [after](Blocks& blocks) { blocks = after; });
+    if (onEdit) onEdit(toolName(tool_), [after](Blocks& blocks) { blocks = after; });
 }

@@ -19,9 +19,6 @@ enum class Tool { Paint, Rectangle, Line, Fill, Select };
 // let go. Cells with a finding are outlined in red; the selection in yellow.
 class FieldView : public QWidget {
   public:
-    // Hears each finished change: its name and what it does to the blocks.
-    using EditHandler = std::function<void(const std::string&, std::function<void(Blocks&)>)>;
-
     FieldView(StagePicture& picture, QWidget* parent = nullptr);
 
     void setBlocks(const Blocks& blocks);
@@ -29,7 +26,6 @@ class FieldView : public QWidget {
     void setTool(Tool tool) { tool_ = tool; }
     void setCode(int code) { code_ = code; }
     void setZoom(int zoom);
-    void onEdit(EditHandler handler) { edit_ = std::move(handler); }
 
     int zoom() const { return zoom_; }
     // The selected rectangle's corners, when there is one.
@@ -38,6 +34,9 @@ class FieldView : public QWidget {
     std::optional<Cell> cellAt(QPoint point) const;
 
     QSize sizeHint() const override;
+
+    // Hears each finished change: its name and what it does to the blocks.
+    std::function<void(const std::string&, std::function<void(Blocks&)>)> onEdit;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,7 +57,6 @@ class FieldView : public QWidget {
     Tool tool_ = Tool::Paint;
     int code_ = 1;
     int zoom_ = 1;
-    EditHandler edit_;
 
     // The drag in progress: the button's code, where it started, the cells a stroke passed.
     std::optional<int> drawing_code_;

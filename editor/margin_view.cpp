@@ -27,7 +27,7 @@ MarginView::MarginView(QWidget* parent)
         }
     }
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        if (!StageDesign::isPlayCell(column, row) && chosen_) chosen_({column, row});
+        if (!StageDesign::isPlayCell(column, row) && onCellChosen) onCellChosen({column, row});
     });
 }
 

@@ -14,8 +14,5 @@ class MarginView : public QTableWidget {
 
     void setBlocks(const Blocks& blocks);
     // Hears a click on a margin cell.
-    void onCellChosen(std::function<void(Cell)> handler) { chosen_ = std::move(handler); }
-
-  private:
-    std::function<void(Cell)> chosen_;
+    std::function<void(Cell)> onCellChosen;
 };

@@ -28,7 +28,7 @@ PaletteWidget::PaletteWidget(StagePicture& picture, QWidget* parent) : QListWidg
         item->setToolTip(text);
     }
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
-        if (chosen_) chosen_(code());
+        if (onCodeChosen) onCodeChosen(code());
     });
     setCurrentRow(1);
 }
@@ -36,10 +36,4 @@ PaletteWidget::PaletteWidget(StagePicture& picture, QWidget* parent) : QListWidg
 int PaletteWidget::code() const {
     const QListWidgetItem* item = currentItem();
     return item ? item->data(Qt::UserRole).toInt() : 0;
-}
-
-void PaletteWidget::selectCode(int code) {
-    for (int row = 0; row < count(); ++row) {
-        if (item(row)->data(Qt::UserRole).toInt() == code) setCurrentRow(row);
-    }
 }

@@ -12,9 +12,6 @@ class PaletteWidget : public QListWidget {
     PaletteWidget(StagePicture& picture, QWidget* parent = nullptr);
 
     int code() const;
-    void selectCode(int code);
-    void onCodeChosen(std::function<void(int)> handler) { chosen_ = std::move(handler); }
-
-  private:
-    std::function<void(int)> chosen_;
+    // Hears the choice of another code.
+    std::function<void(int)> onCodeChosen;
 };

@@ -53,9 +53,9 @@ VerifyPanel::VerifyPanel(QWidget* parent)
             [this] { watch_button_->setEnabled(!table_->selectedItems().isEmpty()); });
     connect(watch_button_, &QPushButton::clicked, this, [this] {
         const auto rows = table_->selectionModel()->selectedRows();
-        if (rows.isEmpty() || !watch_) return;
+        if (rows.isEmpty() || !onWatch) return;
         const SeedRun& run = runs_.at(static_cast<size_t>(rows.front().row()));
-        watch_(map_, run.seed, options_.may_explode);
+        onWatch(map_, run.seed, options_.may_explode);
     });
 }
 
@@ -169,5 +169,4 @@ void VerifyPanel::finish(const QString& note) {
         text += tr(" — the course has %1★").arg(stars);
     }
     summary_->setText(text);
-    if (finished_) finished_();
 }

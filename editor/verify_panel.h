@@ -39,10 +39,7 @@ class VerifyPanel : public QWidget {
     const std::vector<SeedRun>& personRuns() const { return person_runs_; }
 
     // Hears "watch this seed": the map played, the seed and whether the autopilot may explode.
-    using WatchHandler = std::function<void(const std::filesystem::path&, int, bool)>;
-    void onWatch(WatchHandler handler) { watch_ = std::move(handler); }
-    // Hears the end of a proof, finished or cancelled.
-    void onFinished(std::function<void()> handler) { finished_ = std::move(handler); }
+    std::function<void(const std::filesystem::path&, int, bool)> onWatch;
 
   private:
     void addRun(const SeedRun& run, const SeedRun& person);
@@ -63,6 +60,4 @@ class VerifyPanel : public QWidget {
     QPushButton* watch_button_;
     QTableWidget* table_;
     QLabel* summary_;
-    WatchHandler watch_;
-    std::function<void()> finished_;
 };

@@ -15,18 +15,18 @@ using Clock = std::chrono::steady_clock;
 
 // About 23 ms of sound a block when the clock paces an unheard synth; the device asks for
 // blocks of the same size, four of them queued. Background music can wait that long to start.
-constexpr int BLOCK_FRAMES = 1024;
-constexpr int DEVICE_BLOCKS = 4;
+constexpr int kBlockFrames = 1024;
+constexpr int kDeviceBlocks = 4;
 
 // PipeWire answers as a PulseAudio server; ALSA is the last resort.
-constexpr std::array AUDIO_DRIVERS{"pulseaudio", "alsa"};
+constexpr std::array kAudioDrivers{"pulseaudio", "alsa"};
 
 constexpr const char* kNothingOpen = TRANSLATABLE("messages", "no music file is open");
 
 Clock::time_point afterFrames(Clock::time_point start, std::int64_t frames) {
     using namespace std::chrono;
     return start +
-           duration_cast<Clock::duration>(duration<double>(double(frames) / Synth::SAMPLE_RATE));
+           duration_cast<Clock::duration>(duration<double>(double(frames) / Synth::kSampleRate));
 }
 
 }  // namespace
@@ -187,10 +187,10 @@ bool FluidPlayer::openAudioDevice() {
     const FluidLibrary& fluid = fluidLibrary();
     fluid_settings_t* settings = fluid.new_fluid_settings();
     applySynthSettings(fluid, settings);
-    fluid.fluid_settings_setint(settings, "audio.period-size", BLOCK_FRAMES);
-    fluid.fluid_settings_setint(settings, "audio.periods", DEVICE_BLOCKS);
+    fluid.fluid_settings_setint(settings, "audio.period-size", kBlockFrames);
+    fluid.fluid_settings_setint(settings, "audio.periods", kDeviceBlocks);
     fluid_audio_driver_t* driver = nullptr;
-    for (const char* name : AUDIO_DRIVERS) {
+    for (const char* name : kAudioDrivers) {
         fluid.fluid_settings_setstr(settings, "audio.driver", name);
         driver = fluid.new_fluid_audio_driver2(settings, &FluidPlayer::renderForDevice, this);
         if (driver) break;
@@ -240,11 +240,11 @@ void FluidPlayer::renderByClock(std::unique_lock<std::mutex>& lock) {
         return;
     }
     // Nobody hears these samples; rendering them keeps the synth's timing exactly as heard.
-    std::array<float, BLOCK_FRAMES> left, right;
-    if (renderer_->render(BLOCK_FRAMES, left.data(), right.data())) {
+    std::array<float, kBlockFrames> left, right;
+    if (renderer_->render(kBlockFrames, left.data(), right.data())) {
         endPlay(PlaybackResult::EndedNormally);
     }
-    clock_frames_ += BLOCK_FRAMES;
+    clock_frames_ += kBlockFrames;
 }
 
 void FluidPlayer::timeByClock(std::unique_lock<std::mutex>& lock) {

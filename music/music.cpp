@@ -1,5 +1,6 @@
 #include "music/music.h"
 
+#include <cassert>
 #include <string>
 
 #include "engine/game.h"
@@ -7,18 +8,18 @@
 
 namespace {
 
-constexpr int TITLE_TRACK = 2;
+constexpr int kTitleTrack = 2;
 
 // The button's caption, not the flag, says whether music is on.
-const std::string CAPTION_ON = "MUSIC ON";
-const std::string CAPTION_OFF = "MUSIC OFF";
-const std::string FLAG_ON = "1";
-const std::string FLAG_OFF = "0";
-constexpr int TRACK_COUNT = 13;
+const std::string kCaptionOn = "MUSIC ON";
+const std::string kCaptionOff = "MUSIC OFF";
+const std::string kFlagOn = "1";
+const std::string kFlagOff = "0";
+constexpr int kTrackCount = 13;
 
 // Any of the thirteen tracks, the one just heard included.
 int randomTrack(std::int32_t n) {
-    return n % TRACK_COUNT + 1;
+    return n % kTrackCount + 1;
 }
 
 }  // namespace
@@ -30,20 +31,20 @@ void playTrack(Game& g, int track) {
 }
 
 void music_bClick(Game& g) {
-    if (g.form.music_b.caption == CAPTION_ON) {
-        g.form.music_b.caption = CAPTION_OFF;
-        g.state.music_flag = FLAG_OFF;
+    if (g.form.music_b.caption == kCaptionOn) {
+        g.form.music_b.caption = kCaptionOff;
+        g.state.music_flag = kFlagOff;
         g.state.progress_known[kMusicSwitchLine] = true;  // the player's choice is saved
         g.mid.stop();
         return;
     }
-    g.form.music_b.caption = CAPTION_ON;
-    g.state.music_flag = FLAG_ON;
+    g.form.music_b.caption = kCaptionOn;
+    g.state.music_flag = kFlagOn;
     g.state.progress_known[kMusicSwitchLine] = true;
     // The number is drawn even when the title track is chosen, so the random sequence stays in
     // step whichever screen is showing.
     const std::int32_t n = g.random.next();
-    playTrack(g, g.form.select_box.visible ? TITLE_TRACK : randomTrack(n));
+    playTrack(g, g.form.select_box.visible ? kTitleTrack : randomTrack(n));
 }
 
 void midNotify(Game& g, PlaybackResult result, MediaPlayer::PlayTag play) {
@@ -52,13 +53,14 @@ void midNotify(Game& g, PlaybackResult result, MediaPlayer::PlayTag play) {
     // A notice of an earlier play, delivered after the player chose another track, is late news:
     // the track the player chose goes on.
     if (play != g.mid.latestPlay()) return;
-    if (g.state.music_flag != FLAG_ON) return;
+    if (g.state.music_flag != kFlagOn) return;
     playTrack(g, randomTrack(g.random.next()));
 }
 
 void Button10Click(Game& g) {
     const int item = g.form.m_list.item_index;
     if (item == -1) return;
+    assert(item >= 0 && item < kTrackCount);  // the library lists every track once
     playTrack(g, item + 1);
 }
 

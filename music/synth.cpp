@@ -24,7 +24,7 @@ void workOnThisThreadOnly(const FluidLibrary& fluid) {
 }  // namespace
 
 void applySynthSettings(const FluidLibrary& fluid, _fluid_hashtable_t* settings) {
-    fluid.fluid_settings_setnum(settings, "synth.sample-rate", Synth::SAMPLE_RATE);
+    fluid.fluid_settings_setnum(settings, "synth.sample-rate", Synth::kSampleRate);
     // The default gain leaves a General MIDI band far too quiet beside other programs.
     fluid.fluid_settings_setnum(settings, "synth.gain", 0.5);
     fluid.fluid_settings_setint(settings, "synth.cpu-cores", 1);

@@ -12,7 +12,7 @@ struct _fluid_synth_t;
 // Not thread-safe on its own: its owner serialises every call.
 class Synth {
   public:
-    static constexpr int SAMPLE_RATE = 44100;
+    static constexpr int kSampleRate = 44100;
 
     // Loads the SoundFont; throws GameError naming it when it cannot be loaded.
     explicit Synth(const std::filesystem::path& soundFont);

@@ -6,12 +6,12 @@
 namespace {
 
 std::int64_t frameAt(double seconds) {
-    return static_cast<std::int64_t>(std::llround(seconds * Synth::SAMPLE_RATE));
+    return static_cast<std::int64_t>(std::llround(seconds * Synth::kSampleRate));
 }
 
 // Steps from `from` until the step that holds `frame` begins; at least one.
 std::int64_t stepsUntil(std::int64_t from, std::int64_t frame) {
-    return std::max<std::int64_t>((frame - from) / TrackRenderer::STEP_FRAMES, 1);
+    return std::max<std::int64_t>((frame - from) / TrackRenderer::kStepFrames, 1);
 }
 
 }  // namespace
@@ -33,16 +33,16 @@ std::int64_t TrackRenderer::endFrame(const MidiSequence& track) {
     // The end is seen after the step in which the last message is sent and the length is
     // reached, counting whole steps from the start.
     const std::int64_t length = frameAt(track.length_seconds);
-    std::int64_t steps = (length + STEP_FRAMES - 1) / STEP_FRAMES;
+    std::int64_t steps = (length + kStepFrames - 1) / kStepFrames;
     if (!track.events.empty()) {
-        steps = std::max(steps, frameAt(track.events.back().seconds) / STEP_FRAMES + 1);
+        steps = std::max(steps, frameAt(track.events.back().seconds) / kStepFrames + 1);
     }
-    return std::max<std::int64_t>(steps, 1) * STEP_FRAMES;
+    return std::max<std::int64_t>(steps, 1) * kStepFrames;
 }
 
 std::int64_t TrackRenderer::stepsWithoutNews() const {
     const auto& events = track_->events;
-    std::int64_t steps = stepsUntil(frame_, end_frame_ + STEP_FRAMES - 1);
+    std::int64_t steps = stepsUntil(frame_, end_frame_ + kStepFrames - 1);
     if (next_event_ < events.size()) {
         steps = std::min(steps, stepsUntil(frame_, frameAt(events[next_event_].seconds)));
     }
@@ -57,10 +57,10 @@ bool TrackRenderer::render(int frames, float* left, float* right) {
             // Every message of the step about to begin goes first, as the synth takes it.
             const auto& events = track_->events;
             while (next_event_ < events.size() &&
-                   frameAt(events[next_event_].seconds) < frame_ + std::min(STEP_FRAMES, span)) {
+                   frameAt(events[next_event_].seconds) < frame_ + std::min(kStepFrames, span)) {
                 synth_.send(events[next_event_++]);
             }
-            span = static_cast<int>(std::min<std::int64_t>(span, stepsWithoutNews() * STEP_FRAMES));
+            span = static_cast<int>(std::min<std::int64_t>(span, stepsWithoutNews() * kStepFrames));
         }
         synth_.render(span, left + done, right + done);
         done += span;

@@ -12,7 +12,7 @@ class TrackRenderer {
   public:
     // FluidSynth works in steps of this many frames, so finer timing would buy nothing: a
     // message takes effect at the start of the step it falls in.
-    static constexpr int STEP_FRAMES = 64;
+    static constexpr int kStepFrames = 64;
 
     explicit TrackRenderer(Synth& synth) : synth_(synth) {}
 

@@ -13,8 +13,8 @@ constexpr Colour rgb(int r, int g, int b) {
 }
 
 namespace colours {
-constexpr Colour black = 0;
-constexpr Colour white = 16777215;
+constexpr Colour black = rgb(0, 0, 0);
+constexpr Colour white = rgb(255, 255, 255);
 constexpr Colour yellow = rgb(255, 255, 0);
 constexpr Colour lime = rgb(0, 255, 0);
 constexpr Colour aqua = rgb(0, 255, 255);

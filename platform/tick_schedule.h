@@ -22,7 +22,6 @@ class TickSchedule {
     // Nanoseconds from `now` until the next tick is due; 0 when one is due already.
     std::int64_t untilNext(std::int64_t now_ns) const;
 
-    std::int64_t ticksRun() const { return run_; }
     // When the tick counted last was due.
     std::int64_t lastDue() const { return deadline(run_); }
 

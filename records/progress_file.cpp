@@ -1,6 +1,7 @@
 #include "records/progress_file.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/game.h"
 #include "platform/error.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr int kMusicLine = kMusicSwitchLine;
 
 std::int32_t& valueAt(GameState& s, int line) {
+    assert(line >= 0 && static_cast<std::size_t>(line) < s.my_data.size());
     return s.my_data[static_cast<std::size_t>(line)];
 }
 

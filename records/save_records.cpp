@@ -1,6 +1,7 @@
 // Saving both record files so that nothing stored is lost and the game can always start again:
 // values the game did not read are merged or kept, never blanked; the two files are written so
 // that they read together should the game be stopped between two writes, or a write fail.
+#include <cassert>
 #include <string>
 
 #include "engine/course_table.h"
@@ -13,13 +14,19 @@
 
 namespace {
 
+// A course's pair in the score record, counted from 0.
+std::size_t pairIndex(const Course& course) {
+    assert(course.record_order >= 1 && course.record_order <= kRecordPairs);
+    return static_cast<std::size_t>(course.record_order - 1);
+}
+
 // Pairs the reader takes from the score record under the progress values given.
 std::array<bool, kRecordPairs> pairsListedUnder(const std::array<std::int32_t, 10>& progress) {
     GameState probe;
     probe.my_data = progress;
     std::array<bool, kRecordPairs> listed{};
     for (const Course& course : kCourses) {
-        listed[static_cast<std::size_t>(course.record_order - 1)] = course.recorded_when(probe);
+        listed[pairIndex(course)] = course.recorded_when(probe);
     }
     return listed;
 }
@@ -29,8 +36,24 @@ std::array<bool, kRecordPairs> pairsListedUnder(const std::array<std::int32_t, 1
 bool readsTogether(const StoredFile& record, const std::array<std::int32_t, 10>& progress) {
     const auto listed = pairsListedUnder(progress);
     for (const Course& course : kCourses) {
-        if (!listed[static_cast<std::size_t>(course.record_order - 1)]) continue;
+        if (!listed[pairIndex(course)]) continue;
         if (record.at(scoreLineOf(course)).kind != StoredLine::Number) return false;
+    }
+    return true;
+}
+
+// What the order of the two writes promises once the record is written and before the progress
+// is: every pair that the new progress lists and the stored one did not already holds a score in
+// the record, so a start-up between the two writes reads them together.
+[[maybe_unused]] bool recordHoldsAddedPairs(const LineList& written,
+                                            const StoredFile& storedProgress, const GameState& s) {
+    const auto before = pairsListedUnder(storedProgressValues(storedProgress));
+    const auto now = pairsListedUnder(s.my_data);
+    for (const Course& course : kCourses) {
+        const std::size_t pair = pairIndex(course);
+        if (now[pair] && !before[pair] &&
+            storedAt(written, scoreLineOf(course)).kind != StoredLine::Number)
+            return false;
     }
     return true;
 }
@@ -103,6 +126,7 @@ void saveSharedRecords(Game& g) {
     }
     const std::string failure = attempt([&] { writeScoreRecord(g, record, progress); });
     if (failure.empty()) {
+        assert(recordHoldsAddedPairs(g.form.my_list, progress, s));
         writeProgress(g, progress);
         return;
     }

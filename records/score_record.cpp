@@ -1,6 +1,7 @@
 #include "records/score_record.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/course_table.h"
 #include "engine/game.h"
@@ -20,11 +21,16 @@ int headingLine(const Course& course) {
     return 2 * (course.record_order - 1);
 }
 
+std::size_t slotIndex([[maybe_unused]] const GameState& s, const Course& course) {
+    assert(course.slot >= 0 && static_cast<std::size_t>(course.slot) < s.hi_score_of.size() &&
+           s.hi_score_of.size() == s.record_known.size());
+    return static_cast<std::size_t>(course.slot);
+}
 std::int32_t& slotOf(GameState& s, const Course& course) {
-    return s.hi_score_of[static_cast<std::size_t>(course.slot)];
+    return s.hi_score_of[slotIndex(s, course)];
 }
 bool known(const GameState& s, const Course& course) {
-    return s.record_known[static_cast<std::size_t>(course.slot)];
+    return s.record_known[slotIndex(s, course)];
 }
 
 enum class PairWrite { FromMemory, Kept };
@@ -46,13 +52,13 @@ PairWrite pairWrite(const GameState& s, const StoredFile& stored, const GameStat
         // Learned before composing: a score that play beat is written where the pair is listed;
         // otherwise the pair stays byte for byte as stored.
         case StoredLine::Number:
-            return course.recorded_when(s) && s.hi_score_of[std::size_t(course.slot)] != line.number
+            return course.recorded_when(s) && s.hi_score_of[slotIndex(s, course)] != line.number
                        ? PairWrite::FromMemory
                        : PairWrite::Kept;
         // A score earned in this run replaces text the game could not read as one.
         case StoredLine::Text:
             if (!course.recorded_when(storedProgress)) return PairWrite::FromMemory;
-            return course.recorded_when(s) && s.hi_score_of[std::size_t(course.slot)] != 0
+            return course.recorded_when(s) && s.hi_score_of[slotIndex(s, course)] != 0
                        ? PairWrite::FromMemory
                        : PairWrite::Kept;
     }
@@ -81,7 +87,7 @@ void readScoreRecord(Game& g) {
         const Course& course = *courseByRecordOrder(order);
         if (!course.recorded_when(s)) continue;
         slotOf(s, course) = lines.integerAt(scoreLineOf(course), scoreLineOf(course) + 1);
-        s.record_known[static_cast<std::size_t>(course.slot)] = true;
+        s.record_known[slotIndex(s, course)] = true;
     }
 }
 
@@ -118,7 +124,7 @@ LineList composeScoreRecord(const Game& g, const StoredFile& stored,
         lines.replace(headingLine(course),
                       present ? utf8ToSjis(course.record_heading) : kAbsentLine);
         lines.replace(scoreLineOf(course),
-                      present ? decimal(s.hi_score_of[std::size_t(course.slot)]) : kAbsentLine);
+                      present ? decimal(s.hi_score_of[slotIndex(s, course)]) : kAbsentLine);
     }
     return lines;
 }
@@ -137,7 +143,7 @@ void writeScoreRecord(Game& g, const StoredFile& stored, const StoredFile& store
     for (const Course& course : kCourses) {
         if (pairWrite(s, stored, listedBefore, course) == PairWrite::FromMemory &&
             course.recorded_when(s)) {
-            s.record_known[static_cast<std::size_t>(course.slot)] = true;
+            s.record_known[slotIndex(s, course)] = true;
         }
     }
     g.form.my_list = std::move(lines);

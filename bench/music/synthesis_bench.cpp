@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int BLOCK_FRAMES = 1024;  // what the player renders at a time without a device
+constexpr int kBlockFrames = 1024;  // what the player renders at a time without a device
 
 void BM_SynthesiseOneSecondOfMusic(benchmark::State& state) {
     const auto path = std::filesystem::path(ZB_MID_DIR) / "proje2.mid";
@@ -21,12 +21,12 @@ void BM_SynthesiseOneSecondOfMusic(benchmark::State& state) {
     Synth synth(findSoundFont(generalMidiSoundFonts()));
     TrackRenderer renderer(synth);
     renderer.start(track);
-    std::vector<float> left(BLOCK_FRAMES), right(BLOCK_FRAMES);
+    std::vector<float> left(kBlockFrames), right(kBlockFrames);
 
     for (auto _ : state) {
-        for (int done = 0; done < Synth::SAMPLE_RATE; done += BLOCK_FRAMES) {
+        for (int done = 0; done < Synth::kSampleRate; done += kBlockFrames) {
             // The whole piece, round and round: intro, verses and the full chorus alike.
-            if (renderer.render(BLOCK_FRAMES, left.data(), right.data())) renderer.start(track);
+            if (renderer.render(kBlockFrames, left.data(), right.data())) renderer.start(track);
             benchmark::DoNotOptimize(left.data());
             benchmark::DoNotOptimize(right.data());
         }

@@ -56,16 +56,8 @@ start_game() {
     (cd "$work/game" &&
         exec env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="${GAME_LANG:-$LANG}" ./zelvon-block "$@") \
         >"$work/game.log" 2>&1 &
+    # shellcheck disable=SC2034  # read by its name, by close_and_wait and at exit
     game_pid=$!
-}
-game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-close_and_wait() {
-    "$window_tool" close "$1"
-    wait_for "end of the game after closing its window" game_ended
-    local status=0
-    wait "$game_pid" || status=$?
-    game_pid=
-    [ "$status" -eq 0 ] || fail "the game ended with status $status"
 }
 
 crlf() { local line; for line in "$@"; do printf '%s\r\n' "$line"; done; }
@@ -130,7 +122,7 @@ launched() { is_not_black "$window" 20 305 || [ "$(lives_area "$window")" != "$l
 click_at "$window" 200 380  # launch
 wait_for "the ball in play or lost after the launch" launched
 
-close_and_wait "$window"
+close_and_wait "$window" game_pid
 { crlf 0 0 0 0 0 0 0 0 0 0 0; crlf "kept line"; } >"$work/my.expected"
 { first_course_heading; crlf 0; spaces 34; crlf "kept too"; } >"$work/record.expected"
 cmp "$work/game/dat/my.dat" "$work/my.expected" || fail "dat/my.dat after closing"
@@ -144,7 +136,7 @@ start_game
 dismiss_start_up_error
 window=$(main_window)
 has_size "$window" 798x519 || fail "client area $(client_size "$window"), not 798x519"
-close_and_wait "$window"
+close_and_wait "$window" game_pid
 crlf 0 0 0 0 0 0 0 0 0 0 0 >"$work/my.expected"
 cmp "$work/game/dat/my.dat" "$work/my.expected" || fail "no new player's dat/my.dat after closing"
 cmp "$work/game/成績.txt" "$work/record.before" || fail "成績.txt changed although it lost nothing"
@@ -155,13 +147,13 @@ crlf 2 0 0 >"$work/game/dat/my.dat"
 { first_course_heading; crlf 500; spaces 34; } >"$work/game/成績.txt"
 start_game
 dismiss_start_up_error
-close_and_wait "$(main_window)"
+close_and_wait "$(main_window)" game_pid
 start_game
 wait_for "main window" has_main_window
 window=$(main_window)
 wait_for "the window at its play size" has_size "$window" 546x421
 has_error_box && fail "the second start-up failed"
-close_and_wait "$window"
+close_and_wait "$window" game_pid
 grep -q $'^500\r$' "$work/game/成績.txt" || fail "the high score of course 1 was lost"
 crlf 2 0 0 0 0 0 0 0 0 0 0 >"$work/my.expected"
 cmp "$work/game/dat/my.dat" "$work/my.expected" || fail "dat/my.dat not healed"
@@ -175,7 +167,7 @@ howto_in() {
     window=$(main_window)
     wait_for "the window at its play size" has_size "$window" 546x421
     shown=$(howto_painted "$window")
-    close_and_wait "$window"
+    close_and_wait "$window" game_pid
     echo "$shown"
 }
 howto_ja=$(howto_in ja)

@@ -18,8 +18,6 @@ bound=120  # seconds for any one condition
 source "$(dirname "$0")/../support/x_session.sh"
 open_session game_pid
 
-game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-
 cp -r "$game_source" "$work/game"
 game=$work/game
 cp "$game/dat/my.dat" "$work/my.dat.before"
@@ -46,15 +44,10 @@ window=$(main_window)
 start_first_own_course "$window"
 click_at "$window" 200 380  # launch
 sleep 2
-game_ended && fail "the game ended while playing"
+program_ended "$game_pid" && fail "the game ended while playing"
 [ -z "$(error_box)" ] || fail "an error box while playing"
 
-"$window_tool" close "$window"
-wait_for "end of the game after closing its window" game_ended
-status=0
-wait "$game_pid" || status=$?
-game_pid=
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
+close_and_wait "$window" game_pid
 
 records=("$game"/course-records/*.txt)
 [ -f "${records[0]}" ] || fail "no record of the own course in course-records/"

@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <stdexcept>
+#include <string>
 
 #include "editor/editor_window.h"
 #include "editor/field_view.h"
@@ -69,6 +71,20 @@ struct EditorFixture {
     }
 
     FieldView& field() { return window->field(); }
+    // Chooses a block in the palette by the number its entry starts with, as an author does.
+    void chooseCode(int code) {
+        const QString number = QStringLiteral("%1 ").arg(code, 2, 10, QLatin1Char('0'));
+        const auto entries = window->palette().findItems(number, Qt::MatchStartsWith);
+        ASSERT_EQ(entries.size(), 1) << number.toStdString();
+        window->palette().setCurrentItem(entries.front());
+    }
+    // A part of the window found by its object name, as a tool driving the window finds it.
+    template <class Widget>
+    Widget& part(const char* name) {
+        auto* found = window->findChild<Widget*>(QString::fromLatin1(name));
+        if (!found) throw std::runtime_error(std::string("the window has no part named ") + name);
+        return *found;
+    }
     const StageDesign& stage() { return window->document().current(); }
 
     // The centre of a play cell in the field's own coordinates.
@@ -93,7 +109,7 @@ struct EditorFixture {
 
 TEST(EditorWindowTest, AStrokeWithTheMouseIsOneChangeThatUndoes) {
     EditorFixture f;
-    f.window->palette().selectCode(10);
+    f.chooseCode(10);
     const Blocks before = f.stage().block;
     f.drag(Qt::LeftButton, {{1, 10}, {2, 10}, {3, 11}});
     EXPECT_EQ(f.stage().block[1][10], 10);
@@ -118,7 +134,7 @@ TEST(EditorWindowTest, TheFieldShowsTheGamesBlocksAtEverySize) {
     EditorFixture f;
     StagePicture picture;
     const QRgb bomb = picture.block(10).pixel(20, 10);
-    f.window->palette().selectCode(10);
+    f.chooseCode(10);
     f.field().setTool(Tool::Rectangle);
     f.drag(Qt::LeftButton, {{2, 12}, {4, 14}});
     for (const int zoom : {1, 2, 3}) {
@@ -131,15 +147,16 @@ TEST(EditorWindowTest, TheFieldShowsTheGamesBlocksAtEverySize) {
 
 TEST(EditorWindowTest, AnUnreachableBlockIsOutlinedAndListed) {
     EditorFixture f;
-    f.window->palette().selectCode(13);
+    f.chooseCode(13);
     f.field().setTool(Tool::Rectangle);
     f.drag(Qt::LeftButton, {{4, 14}, {6, 16}});
-    f.window->palette().selectCode(1);
+    f.chooseCode(1);
     f.field().setTool(Tool::Paint);
     f.drag(Qt::LeftButton, {{5, 15}});
 
     const QList<QListWidgetItem*> found =
-        f.window->findings().findItems("column 5, row 15: can never be cleared", Qt::MatchExactly);
+        f.part<QListWidget>("findings")
+            .findItems("column 5, row 15: can never be cleared", Qt::MatchExactly);
     EXPECT_EQ(found.size(), 1);
     // The outline runs along the cell's edge, inside it.
     const QImage image = f.field().grab().toImage();
@@ -149,7 +166,7 @@ TEST(EditorWindowTest, AnUnreachableBlockIsOutlinedAndListed) {
 
 TEST(EditorWindowTest, TheTitleSaysAtOnceWhenShiftJisHasNoCharacter) {
     EditorFixture f;
-    QLineEdit& title = f.window->titleEdit();
+    QLineEdit& title = f.part<QLineEdit>("title");
     title.setFocus();
     title.selectAll();
     // Typed through an input method, as Hangul would be.
@@ -157,7 +174,7 @@ TEST(EditorWindowTest, TheTitleSaysAtOnceWhenShiftJisHasNoCharacter) {
     typed.setCommitString(QString::fromUtf8("한글"));
     QApplication::sendEvent(&title, &typed);
     EXPECT_EQ(f.stage().title, "한글");
-    EXPECT_TRUE(f.window->titleProblem().text().contains("Shift-JIS"));
+    EXPECT_TRUE(f.part<QLabel>("titleProblem").text().contains("Shift-JIS"));
 
     // Saving says why not, and the file keeps its bytes.
     QString message;
@@ -168,13 +185,13 @@ TEST(EditorWindowTest, TheTitleSaysAtOnceWhenShiftJisHasNoCharacter) {
 
     f.window->undo();
     f.window->undo();
-    EXPECT_TRUE(f.window->titleProblem().text().isEmpty());
+    EXPECT_TRUE(f.part<QLabel>("titleProblem").text().isEmpty());
     EXPECT_EQ(title.text(), QString::fromUtf8("はじめの一歩"));
 }
 
 TEST(EditorWindowTest, StagesAreAddedAndMovedAndTheCourseShapeChecked) {
     EditorFixture f;
-    QListWidget& stages = f.window->stageList();
+    QListWidget& stages = f.part<QListWidget>("stageList");
     ASSERT_EQ(stages.count(), 10);
     stages.setCurrentRow(3);
     const std::string third = f.stage().title;
@@ -184,7 +201,7 @@ TEST(EditorWindowTest, StagesAreAddedAndMovedAndTheCourseShapeChecked) {
     EXPECT_EQ(stages.count(), 11);
     EXPECT_EQ(stages.currentRow(), 4);
     EXPECT_EQ(f.stage().title, third);
-    EXPECT_EQ(f.window->findings()
+    EXPECT_EQ(f.part<QListWidget>("findings")
                   .findItems("the course has 11 stages; it needs exactly 10", Qt::MatchExactly)
                   .size(),
               1);

@@ -19,15 +19,6 @@ open_session app_pid
 
 window_named() { { xdotool search --onlyvisible --name "$1" || true; } | head -n1; }
 has_window() { [ -n "$(window_named "$1")" ]; }
-app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
-close_and_wait() {
-    "$window_tool" close "$1"
-    wait_for "end of the program after closing its window" app_ended
-    local status=0
-    wait "$app_pid" || status=$?
-    app_pid=
-    [ "$status" -eq 0 ] || fail "the program ended with status $status"
-}
 
 # The left edge of the first black run along row y, searched from x in steps, then narrowed.
 black_edge_x() {
@@ -86,7 +77,7 @@ wait_for "the rectangle on the field" is_not_black "$editor_window" "$x" "$y"
 
 xdotool key ctrl+s
 wait_for "the saved map file" test -s "$map"
-close_and_wait "$editor_window"
+close_and_wait "$editor_window" app_pid
 
 # 2. The saved map: checked and proved from the command line.
 "$stage_tool" check "$map" || fail "the saved map has findings"
@@ -117,6 +108,6 @@ xdotool mousemove --window "$game_window" 200 380 click 1  # launch
 sleep 1
 kill -0 "$app_pid" 2>/dev/null || fail "the game ended during its first second"
 is_not_black "$game_window" 100 70 || fail "the drawn rectangle is gone from the game's field"
-close_and_wait "$game_window"
+close_and_wait "$game_window" app_pid
 
 echo "editor end to end: all passed"

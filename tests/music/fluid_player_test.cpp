@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 using Results = std::vector<PlaybackResult>;
 
 // A generous bound: notices come within a fraction of a second, but a busy machine may be slow.
-constexpr auto NOTICE_BOUND = 60s;
+constexpr auto kNoticeBound = 60s;
 
 // Collects the notices that arrive on the player's own thread.
 class Notices {
@@ -34,7 +34,7 @@ class Notices {
     // The first `count` notices, or whatever came before the bound ran out.
     Results waitFor(std::size_t count) {
         std::unique_lock lock(mutex_);
-        arrived_.wait_for(lock, NOTICE_BOUND, [&] { return results_.size() >= count; });
+        arrived_.wait_for(lock, kNoticeBound, [&] { return results_.size() >= count; });
         return results_;
     }
 
@@ -54,7 +54,7 @@ class Notices {
 class FluidPlayerTest : public ::testing::Test {
   protected:
     FluidPlayerTest() {
-        folder.write("mid/short.mid", midi_bytes::oneNote(SHORT_SECONDS));
+        folder.write("mid/short.mid", midi_bytes::oneNote(kShortSeconds));
         folder.write("mid/long.mid", midi_bytes::oneNote(600));
         player.setNotice(notices.sink());
     }
@@ -64,7 +64,7 @@ class FluidPlayerTest : public ::testing::Test {
         player.play();
     }
 
-    static constexpr double SHORT_SECONDS = 0.5;
+    static constexpr double kShortSeconds = 0.5;
     TempFolder folder;
     Notices notices;
     FluidPlayer player{AudioOutput::Silent};
@@ -75,14 +75,14 @@ TEST_F(FluidPlayerTest, ShortTrackPlaysForItsLengthThenEndsNormally) {
     openAndPlay("short.mid");
     EXPECT_EQ(notices.waitFor(1), Results{PlaybackResult::EndedNormally});
     // Without a device the clock paces the track: its end cannot come early.
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 0.9 * SHORT_SECONDS * 1s);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 0.9 * kShortSeconds * 1s);
 }
 
 // Held at start-up, the player loads nothing and its play waits; released, the play runs.
 TEST_F(FluidPlayerTest, AHeldPlayerWaitsForTheReleaseThenPlays) {
     player.holdLoading();
     openAndPlay("short.mid");
-    std::this_thread::sleep_for(3 * SHORT_SECONDS * 1s);
+    std::this_thread::sleep_for(3 * kShortSeconds * 1s);
     EXPECT_TRUE(notices.tags().empty()) << "the play ran while loading was held";
     player.releaseLoading();
     EXPECT_EQ(notices.waitFor(1), Results{PlaybackResult::EndedNormally});
@@ -175,12 +175,12 @@ TEST_P(FluidPlayerBadFiles, FailToOpenClosingThePlayingTrackAndThePlayerGoesOn) 
               (Results{PlaybackResult::Superseded, PlaybackResult::EndedNormally}));
 }
 
-const std::string GOOD = midi_bytes::oneNote(0.5);
+const std::string kGood = midi_bytes::oneNote(0.5);
 
 INSTANTIATE_TEST_SUITE_P(Cases, FluidPlayerBadFiles,
                          ::testing::Values(BadTrack{"missing", false, ""},
                                            BadTrack{"empty", true, ""},
-                                           BadTrack{"truncated", true, GOOD.substr(0, 30)},
+                                           BadTrack{"truncated", true, kGood.substr(0, 30)},
                                            BadTrack{"not MIDI", true, "RIFF....WAVEfmt data"}));
 
 TEST(FluidPlayerSoundFont, NoSoundFontIsAnErrorThatSaysWhatToInstall) {

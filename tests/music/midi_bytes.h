@@ -38,13 +38,13 @@ inline std::string file(const std::vector<std::string>& tracks, int format = 1,
     return out;
 }
 
-inline const std::string END_OF_TRACK = bytes({0xFF, 0x2F, 0x00});
+inline const std::string kEndOfTrack = bytes({0xFF, 0x2F, 0x00});
 
 // A piano note of the given length at the default 120 beats a minute (960 ticks a second).
 inline std::string oneNote(double seconds) {
     const auto ticks = static_cast<std::uint32_t>(seconds * 960);
     return file({track(variable(0) + bytes({0xC0, 0}) + variable(0) + bytes({0x90, 60, 100}) +
-                       variable(ticks) + bytes({0x80, 60, 0}) + variable(0) + END_OF_TRACK)},
+                       variable(ticks) + bytes({0x80, 60, 0}) + variable(0) + kEndOfTrack)},
                 0);
 }
 

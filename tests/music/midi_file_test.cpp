@@ -16,11 +16,11 @@ TEST(MidiFile, TempoChangesMoveEveryLaterEventOnTheClock) {
     // Conductor: 120 bpm, then 60 bpm from tick 960 (one second in).
     const auto conductor =
         track(variable(0) + bytes({0xFF, 0x51, 3, 0x07, 0xA1, 0x20}) + variable(960) +
-              bytes({0xFF, 0x51, 3, 0x0F, 0x42, 0x40}) + variable(0) + END_OF_TRACK);
+              bytes({0xFF, 0x51, 3, 0x0F, 0x42, 0x40}) + variable(0) + kEndOfTrack);
     // Notes under running status: the second and third messages omit their status byte.
     const auto notes =
         track(variable(480) + bytes({0x91, 64, 90}) + variable(960) + bytes({64, 0}) +
-              variable(480) + bytes({67, 80}) + variable(0) + END_OF_TRACK);
+              variable(480) + bytes({67, 80}) + variable(0) + kEndOfTrack);
     const auto sequence = parseMidi(file({conductor, notes}), "t.mid");
 
     ASSERT_EQ(sequence.events.size(), 3u);
@@ -36,7 +36,7 @@ TEST(MidiFile, TempoChangesMoveEveryLaterEventOnTheClock) {
 
 TEST(MidiFile, LengthRunsToTheLastEndMarkEvenPastTheLastNote) {
     const auto notes = track(variable(0) + bytes({0x90, 60, 100}) + variable(480) +
-                             bytes({0x80, 60, 0}) + variable(1440) + END_OF_TRACK);
+                             bytes({0x80, 60, 0}) + variable(1440) + kEndOfTrack);
     EXPECT_DOUBLE_EQ(parseMidi(file({notes}, 0), "t.mid").length_seconds, 2.0);
 }
 
@@ -60,7 +60,7 @@ TEST_P(MidiFileErrors, BrokenFilesAreClearErrorsNamingTheFile) {
     }
 }
 
-const std::string GOOD = oneNote(0.5);
+const std::string kGood = oneNote(0.5);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MidiFileErrors,
@@ -68,11 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"empty", "", "empty"},
         BadFile{"text", "This is not music at all\r\n", "not a Standard MIDI File"},
         BadFile{"a WAV file", "RIFF\x24\x00\x00\x00WAVEfmt ", "not a Standard MIDI File"},
-        BadFile{"cut in the header", GOOD.substr(0, 10), "truncated"},
-        BadFile{"cut in the track", GOOD.substr(0, GOOD.size() - 5), "truncated"},
+        BadFile{"cut in the header", kGood.substr(0, 10), "truncated"},
+        BadFile{"cut in the track", kGood.substr(0, kGood.size() - 5), "truncated"},
         BadFile{"no tracks", file({}), "no track"},
-        BadFile{"format 2", file({track(variable(0) + END_OF_TRACK)}, 2), "formats"},
-        BadFile{"timecode division", file({track(variable(0) + END_OF_TRACK)}, 0, 0xE728),
+        BadFile{"format 2", file({track(variable(0) + kEndOfTrack)}, 2), "formats"},
+        BadFile{"timecode division", file({track(variable(0) + kEndOfTrack)}, 0, 0xE728),
                 "metrical"},
         BadFile{"data without a status", file({track(variable(0) + bytes({60, 100}))}, 0),
                 "no status"},
@@ -102,7 +102,8 @@ TEST(MidiFile, AFolderInPlaceOfTheFileIsAnErrorNamingIt) {
     } catch (const GameError& e) {
         const std::string message = e.what();
         EXPECT_NE(message.find(path.string()), std::string::npos) << message;
-        EXPECT_NE(message.find("this is a folder where a file should be"), std::string::npos) << message;
+        EXPECT_NE(message.find("this is a folder where a file should be"), std::string::npos)
+            << message;
     }
 }
 

@@ -9,14 +9,14 @@
 
 namespace {
 
-const std::string HEADER = R"(title test
+const std::string kHeader = R"(title test
 tempo 120
 part lead  channel 1 program 81 gate 50
 part drums channel 10
 )";
 
 MidiSequence build(const std::string& body) {
-    return parseMidi(writeMidi(readScore(HEADER + body, "test.txt")), "test.mid");
+    return parseMidi(writeMidi(readScore(kHeader + body, "test.txt")), "test.mid");
 }
 
 std::vector<MidiEvent> noteOns(const MidiSequence& s, int status) {
@@ -96,8 +96,8 @@ song fast slow fast
 TEST(Score, TheSameScoreGivesTheSameBytes) {
     const std::string body =
         "pattern p\n  c4/8 d4 e4/4 f4/2\nend\nsection s\n  lead p\nend\nsong s\n";
-    EXPECT_EQ(writeMidi(readScore(HEADER + body, "a.txt")),
-              writeMidi(readScore(HEADER + body, "b.txt")));
+    EXPECT_EQ(writeMidi(readScore(kHeader + body, "a.txt")),
+              writeMidi(readScore(kHeader + body, "b.txt")));
 }
 
 struct Mistake {
@@ -109,7 +109,7 @@ class ScoreMistakes : public ::testing::TestWithParam<Mistake> {};
 
 TEST_P(ScoreMistakes, AreReportedWithTheirLine) {
     try {
-        readScore(HEADER + GetParam().body, "test.txt");
+        readScore(kHeader + GetParam().body, "test.txt");
         FAIL() << "accepted";
     } catch (const ScoreError& e) {
         EXPECT_NE(std::string(e.what()).find(GetParam().where_and_what), std::string::npos)

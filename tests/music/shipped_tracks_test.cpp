@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int DRUM_CHANNEL = 9;
+constexpr int kDrumChannel = 9;
 
 std::filesystem::path trackPath(int n) {
     return std::filesystem::path(ZB_MID_DIR) / ("proje" + std::to_string(n) + ".mid");
@@ -33,8 +33,8 @@ TEST_P(ShippedTrack, IsAWholePieceForABandWithDrums) {
     for (const auto& e : track.events) {
         if ((e.status >> 4) == 0x9 && e.data2 > 0) sounding_channels.insert(e.status & 0x0F);
     }
-    EXPECT_TRUE(sounding_channels.count(DRUM_CHANNEL)) << "no drums on channel 10";
-    sounding_channels.erase(DRUM_CHANNEL);
+    EXPECT_TRUE(sounding_channels.count(kDrumChannel)) << "no drums on channel 10";
+    sounding_channels.erase(kDrumChannel);
     EXPECT_GE(sounding_channels.size(), 3u)
         << "melody, harmony and bass need channels of their own";
 }
@@ -45,12 +45,13 @@ TEST_P(ShippedTrack, IsHeardFromItsFirstSeconds) {
     TrackRenderer renderer(synth);
     renderer.start(track);
 
-    constexpr int FRAMES = 4 * Synth::SAMPLE_RATE;
-    std::vector<float> left(FRAMES), right(FRAMES);
-    renderer.render(FRAMES, left.data(), right.data());
+    constexpr int kFrames = 4 * Synth::kSampleRate;
+    std::vector<float> left(kFrames), right(kFrames);
+    renderer.render(kFrames, left.data(), right.data());
 
     float peak = 0;
-    for (int i = 0; i < FRAMES; ++i) peak = std::max({peak, std::abs(left[i]), std::abs(right[i])});
+    for (int i = 0; i < kFrames; ++i)
+        peak = std::max({peak, std::abs(left[i]), std::abs(right[i])});
     EXPECT_GT(peak, 0.05f) << "silent";
     EXPECT_LT(peak, 1.0f) << "clipping";
 }

@@ -38,15 +38,15 @@ Rendered stepByStep(const MidiSequence& track, int block, int total) {
     synth.silence();
     Rendered out{std::vector<float>(total), std::vector<float>(total)};
     const auto frameOf = [](const MidiEvent& e) {
-        return static_cast<std::int64_t>(std::llround(e.seconds * Synth::SAMPLE_RATE));
+        return static_cast<std::int64_t>(std::llround(e.seconds * Synth::kSampleRate));
     };
-    const std::int64_t length = std::llround(track.length_seconds * Synth::SAMPLE_RATE);
+    const std::int64_t length = std::llround(track.length_seconds * Synth::kSampleRate);
     std::size_t next = 0;
     std::int64_t frame = 0;
     for (int start = 0; start < total; start += block) {
         const int frames = std::min(block, total - start);
         for (int done = 0; done < frames;) {
-            const int step = std::min(TrackRenderer::STEP_FRAMES, frames - done);
+            const int step = std::min(TrackRenderer::kStepFrames, frames - done);
             while (next < track.events.size() && frameOf(track.events[next]) < frame + step) {
                 synth.send(track.events[next++]);
             }
@@ -79,7 +79,7 @@ class TrackRendererBlocks : public ::testing::TestWithParam<int> {};
 
 TEST_P(TrackRendererBlocks, SoundsAndEndsAsRenderedStepByStep) {
     const auto track = sampleTrack();
-    const int total = Synth::SAMPLE_RATE;  // past the end, into the tail
+    const int total = Synth::kSampleRate;  // past the end, into the tail
     const Rendered expected = stepByStep(*track, GetParam(), total);
     const Rendered actual = byRenderer(track, GetParam(), total);
     EXPECT_EQ(actual.ended_at, expected.ended_at);
@@ -96,7 +96,7 @@ TEST(TrackRendererEnd, TheClockEndsWhereRenderingStepByStepReportsTheEnd) {
     auto track = std::make_shared<MidiSequence>(*sampleTrack());
     for (double length : {0.9, 0.7777, 0.0}) {
         track->length_seconds = length;
-        const Rendered rendered = byRenderer(track, TrackRenderer::STEP_FRAMES, Synth::SAMPLE_RATE);
+        const Rendered rendered = byRenderer(track, TrackRenderer::kStepFrames, Synth::kSampleRate);
         EXPECT_EQ(TrackRenderer::endFrame(*track), rendered.ended_at) << "length " << length;
     }
 }

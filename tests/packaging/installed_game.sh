@@ -45,8 +45,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-
 # The Exec line of the game's installed menu entry, without its field codes (%f, %U, ...).
 exec_line() {
     local entry
@@ -115,15 +113,10 @@ window=$(main_window)
 start_first_stage "$window"
 click_at "$window" 200 380  # launch
 sleep 3
-game_ended && fail "the game ended while playing"
+program_ended "$game_pid" && fail "the game ended while playing"
 [ -z "$(error_box)" ] || fail "an error box while playing"
 
-"$window_tool" close "$window"
-wait_for "end of the game after closing its window" game_ended
-status=0
-wait "$game_pid" || status=$?
-game_pid=
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
+close_and_wait "$window" game_pid
 
 records=$home/.local/share/zelvon-block
 for file in dat/my.dat 成績.txt; do
@@ -151,10 +144,7 @@ window=$(main_window)
 start_first_own_course "$window"
 click_at "$window" 200 380  # launch
 sleep 2
-"$window_tool" close "$window"
-wait_for "end of the game after closing its window" game_ended
-wait "$game_pid" || fail "the game on the friend's course ended with an error"
-game_pid=
+close_and_wait "$window" game_pid
 own=("$records"/course-records/*.txt)
 [ -f "${own[0]}" ] || fail "no record of the friend's course in the player's records folder"
 cmp -s "$records/dat/my.dat" "$work/my.dat.before" || fail "the friend's course changed dat/my.dat"
@@ -169,7 +159,7 @@ has_editor() { [ -n "$( { xdotool search --onlyvisible --name '^ZELVON EDITOR' |
 wait_for "the editor's window" has_editor
 [ -d "$records/courses" ] || fail "the editor made no course folder in the player's home"
 "$window_tool" close "$(xdotool search --onlyvisible --name '^ZELVON EDITOR' | head -n1)"
-wait_for "end of the editor" game_ended
+wait_for "end of the editor" program_ended "$game_pid"
 game_pid=
 
 cp -r "$records" "$work/records.played"

@@ -67,7 +67,7 @@ TEST(TickSchedule, StartingAgainCountsAfresh) {
     while (s.takeDue(10 * kTick)) {
     }
     s.start(10 * kTick + 5, kTick);
-    EXPECT_EQ(s.ticksRun(), 0);
+    EXPECT_EQ(s.lastDue(), 10 * kTick + 5);  // no tick counted since the new start
     EXPECT_FALSE(s.takeDue(11 * kTick));
     EXPECT_EQ(s.untilNext(11 * kTick), 5);
 }

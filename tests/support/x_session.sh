@@ -55,6 +55,20 @@ start_x() {
     wait_for "X server" xdotool getdisplaygeometry
 }
 
+program_ended() { ! kill -0 "$1" 2>/dev/null; }  # pid
+
+# close_and_wait WINDOW PID_VARIABLE: closes the window as its frame's close button does, waits
+# for the program whose pid the named variable holds to end, and fails unless it ended with
+# status 0. The variable is emptied, so nothing is left to end at exit.
+close_and_wait() {
+    local window=$1 name=$2 pid=${!2} status=0
+    "$window_tool" close "$window"
+    wait_for "end of the program after closing its window" program_ended "$pid"
+    wait "$pid" || status=$?
+    printf -v "$name" '%s' ''
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
 main_window() { { xdotool search --onlyvisible --name '^ZELVON BLOCK 6' || true; } | head -n1; }
 error_box() { { xdotool search --onlyvisible --name '^パルー・レスカ$' || true; } | head -n1; }
 has_main_window() { [ -n "$(main_window)" ]; }

@@ -97,7 +97,7 @@ std::string writeMidi(const Song& song) {
     putNumber(out, 6, 4);
     putNumber(out, 1, 2);
     putNumber(out, static_cast<std::uint32_t>(song.parts.size() + 1), 2);
-    putNumber(out, TICKS_PER_QUARTER, 2);
+    putNumber(out, kTicksPerQuarter, 2);
     out += conductorTrack(song);
     for (const auto& part : song.parts) out += partTrack(part, song.end_tick);
     return out;

@@ -41,7 +41,7 @@ struct Section {
     int line = 0;
 };
 
-const std::map<std::string, int, std::less<>> DRUM_KEYS = {
+const std::map<std::string, int, std::less<>> kDrumKeys = {
     {"kick", 36},    {"kick2", 35},  {"snare", 38},  {"snare2", 40},   {"rim", 37},
     {"clap", 39},    {"hat", 42},    {"pedal", 44},  {"open", 46},     {"crash", 49},
     {"crash2", 57},  {"ride", 51},   {"bell", 53},   {"splash", 55},   {"china", 52},
@@ -82,7 +82,7 @@ class Reader {
     int duration(std::string_view text) const;
     int key(std::string_view text) const;
     std::string definedName(const std::vector<std::string>& header, std::string_view kind) const;
-    int barTicks() const { return song_.beats_per_bar * TICKS_PER_QUARTER * 4 / song_.beat_unit; }
+    int barTicks() const { return song_.beats_per_bar * kTicksPerQuarter * 4 / song_.beat_unit; }
     Song arrange();
 
     std::string_view name_;
@@ -170,7 +170,7 @@ int Reader::duration(std::string_view text) const {
              fraction != 32)) {
             fail("\"" + std::string(term) + "\" is not a length (1, 2, 4, 8, 16 or 32)");
         }
-        int ticks = TICKS_PER_QUARTER * 4 / fraction;
+        int ticks = kTicksPerQuarter * 4 / fraction;
         if (dotted) ticks = ticks * 3 / 2;
         if (triplet) ticks = ticks * 2 / 3;
         total += ticks;
@@ -180,10 +180,10 @@ int Reader::duration(std::string_view text) const {
 
 // "c4" is middle C; "f#3", "bb5".
 int Reader::key(std::string_view text) const {
-    static constexpr int STEPS[] = {9, 11, 0, 2, 4, 5, 7};  // a b c d e f g
+    static constexpr int kSteps[] = {9, 11, 0, 2, 4, 5, 7};  // a b c d e f g
     if (text.empty() || text[0] < 'a' || text[0] > 'g')
         fail("\"" + std::string(text) + "\" is not a note");
-    int key = STEPS[text[0] - 'a'];
+    int key = kSteps[text[0] - 'a'];
     std::size_t i = 1;
     if (i < text.size() && text[i] == '#')
         ++key, ++i;
@@ -208,7 +208,7 @@ void Reader::readPattern(const std::vector<std::string>& header, std::istream& i
     if (patterns_.count(name)) fail("pattern " + name + " twice");
     time_locked_ = true;
     Pattern pattern;
-    int length = TICKS_PER_QUARTER;  // a note without a length takes the one before it
+    int length = kTicksPerQuarter;  // a note without a length takes the one before it
     for (std::string text; std::getline(in, text);) {
         ++line_;
         const auto words = wordsOf(text);
@@ -286,8 +286,8 @@ void Reader::readDrums(const std::vector<std::string>& header, std::istream& in)
             patterns_[name] = pattern;
             return;
         }
-        const auto drum = DRUM_KEYS.find(words[0]);
-        if (drum == DRUM_KEYS.end()) fail("unknown drum \"" + words[0] + "\"");
+        const auto drum = kDrumKeys.find(words[0]);
+        if (drum == kDrumKeys.end()) fail("unknown drum \"" + words[0] + "\"");
         std::string grid;
         for (std::size_t i = 1; i < words.size(); ++i) grid += words[i];
         std::erase(grid, '|');
@@ -314,7 +314,7 @@ void Reader::readDrums(const std::vector<std::string>& header, std::istream& in)
                     fail(std::string("a drum step is . x X or o, not ") + grid[c]);
             }
             pattern.notes.push_back(
-                {c * step, std::min(step, TICKS_PER_QUARTER / 4), drum->second, accent});
+                {c * step, std::min(step, kTicksPerQuarter / 4), drum->second, accent});
         }
     }
     fail("drum pattern " + name + " has no end");

@@ -5,8 +5,8 @@
 #include <vector>
 
 // A piece of music fully laid out in time, ready to be written as a MIDI file. Times are ticks
-// of TICKS_PER_QUARTER to the quarter note.
-constexpr int TICKS_PER_QUARTER = 480;
+// of kTicksPerQuarter to the quarter note.
+constexpr int kTicksPerQuarter = 480;
 
 struct Note {
     int start = 0;

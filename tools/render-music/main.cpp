@@ -16,7 +16,7 @@
 namespace {
 
 // What still rings after the last note: reverb and long releases.
-constexpr double TAIL_SECONDS = 2.0;
+constexpr double kTailSeconds = 2.0;
 
 void putLittle(std::ostream& out, std::uint32_t value, int width) {
     for (int i = 0; i < width; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -30,8 +30,8 @@ void writeWav(std::ostream& out, const std::vector<std::int16_t>& samples) {
     putLittle(out, 16, 4);
     putLittle(out, 1, 2);  // PCM
     putLittle(out, 2, 2);  // stereo
-    putLittle(out, Synth::SAMPLE_RATE, 4);
-    putLittle(out, Synth::SAMPLE_RATE * 4, 4);
+    putLittle(out, Synth::kSampleRate, 4);
+    putLittle(out, Synth::kSampleRate * 4, 4);
     putLittle(out, 4, 2);
     putLittle(out, 16, 2);
     out << "data";
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         renderer.start(track);
 
         const auto frames = static_cast<std::int64_t>(
-            std::ceil((track->length_seconds + TAIL_SECONDS) * Synth::SAMPLE_RATE));
+            std::ceil((track->length_seconds + kTailSeconds) * Synth::kSampleRate));
         std::vector<std::int16_t> samples;
         samples.reserve(static_cast<std::size_t>(frames) * 2);
         std::vector<float> left(4096), right(4096);
