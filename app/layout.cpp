@@ -25,7 +25,7 @@ Font font(int size, Colour colour, Style style) {
 }
 
 // The window's own font, used by every button and by the labels that have none of their own.
-const Font kWindowFont = font(12, colours::black, Style::Bold);
+const Font kWindowFont = font(12, colours::kBlack, Style::Bold);
 
 void place(Control& c, int left, int top, int width, int height, bool visible = true) {
     c.left = left;
@@ -48,7 +48,7 @@ void label(Label& l, int left, int top, int width, int height, Colour background
 // A label that paints only its text.
 void clearLabel(Label& l, int left, int top, int width, int height, Font f,
                 std::string_view caption) {
-    label(l, left, top, width, height, colours::black, f, caption);
+    label(l, left, top, width, height, colours::kBlack, f, caption);
     l.transparent = true;
 }
 
@@ -75,9 +75,9 @@ void gauge(Gauge& g, int left, int top) {
 void layOutStatusColumn(Form& f) {
     place(f.cg, 0, 0, 400, 400);
     label(f.Label1, 400, 4, 145, 313, kRose, kWindowFont, "");
-    label(f.score_l, 400, 0, 145, 25, kPink, font(21, colours::yellow, Style::BoldItalic),
+    label(f.score_l, 400, 0, 145, 25, kPink, font(21, colours::kYellow, Style::BoldItalic),
           "ZELVON BLOCK");
-    label(f.hi_l, 400, 24, 145, 13, kOrchid, font(13, colours::purple, Style::BoldItalic),
+    label(f.hi_l, 400, 24, 145, 13, kOrchid, font(13, colours::kPurple, Style::BoldItalic),
           credits::kHighScoreLine);
     clearLabel(f.Label3, 400, 40, 73, 13, font(12, kPink, Style::Bold), "SPEED >>");
     gauge(f.sp_l2, 400, 52);
@@ -88,26 +88,26 @@ void layOutStatusColumn(Form& f) {
     label(f.score_l2, 400, 112, 145, 13, kHotPink, font(13, kPalePink, Style::Bold),
           credits::kMessageLine);
     clearLabel(f.Label2, 404, 128, 73, 13, font(12, kTangerine, Style::Bold), "COMBO >>");
-    clearLabel(f.combo_l, 400, 140, 145, 69, font(80, colours::yellow, Style::BoldItalic), "");
+    clearLabel(f.combo_l, 400, 140, 145, 69, font(80, colours::kYellow, Style::BoldItalic), "");
     clearLabel(f.Label5, 404, 212, 113, 13, font(12, kTangerine, Style::Bold), "MY + TIME >>");
-    label(f.my_l, 400, 224, 145, 21, kIris, font(21, colours::aqua, Style::BoldItalic),
+    label(f.my_l, 400, 224, 145, 21, kIris, font(21, colours::kAqua, Style::BoldItalic),
           "DESTROY*****");
-    label(f.time_l, 400, 244, 145, 21, kDeepViolet, font(21, colours::lime, Style::BoldItalic),
+    label(f.time_l, 400, 244, 145, 21, kDeepViolet, font(21, colours::kLime, Style::BoldItalic),
           "STAR********");
-    label(f.name_l, 400, 264, 145, 41, colours::purple,
-          font(13, colours::fuchsia, Style::BoldItalic),
+    label(f.name_l, 400, 264, 145, 41, colours::kPurple,
+          font(13, colours::kFuchsia, Style::BoldItalic),
           "WHY IS HUMAN TO DEATH? WHY IS HUMAN BORNED???");
     f.name_l.word_wrap = true;
-    label(f.stage_l, 400, 304, 145, 13, kPlum, font(12, colours::fuchsia, Style::BoldItalic),
+    label(f.stage_l, 400, 304, 145, 13, kPlum, font(12, colours::kFuchsia, Style::BoldItalic),
           "FORWARD THE ANSCER!!");
-    label(f.corse_l, 400, 316, 145, 13, kDarkPlum, font(12, colours::fuchsia, Style::BoldItalic),
+    label(f.corse_l, 400, 316, 145, 13, kDarkPlum, font(12, colours::kFuchsia, Style::BoldItalic),
           "FORWARD THE YOURS!!");
     button(f.start, 400, 328, 145, 37, "START");
     f.start.enabled = false;
     button(f.next_b, 400, 364, 145, 37, "NEXT");
     f.next_b.enabled = false;
-    label(f.name_l2, 0, 400, 401, 21, colours::purple,
-          font(21, colours::fuchsia, Style::BoldItalic), "ZELVON BLOCK > No.6,All or ZERO!!");
+    label(f.name_l2, 0, 400, 401, 21, colours::kPurple,
+          font(21, colours::kFuchsia, Style::BoldItalic), "ZELVON BLOCK > No.6,All or ZERO!!");
     f.name_l2.word_wrap = true;
     button(f.music_b, 400, 400, 145, 21, "MUSIC OFF");
 }
@@ -120,7 +120,7 @@ void layOutMaintenanceRow(Form& f) {
     button(f.Button1, 308, 432, 133, 25, "WHO ARE YOU ??");
     button(f.Button8, 444, 432, 101, 25, "DEBUG MODE ON");
     f.Button8.tab_stop = true;
-    label(f.my_clear_l, 4, 460, 541, 57, kCornflower, font(13, colours::black, Style::Regular),
+    label(f.my_clear_l, 4, 460, 541, 57, kCornflower, font(13, colours::kBlack, Style::Regular),
           "a");
     f.my_clear_l.align = Align::Centre;
     f.my_clear_l.word_wrap = true;
@@ -155,10 +155,10 @@ void layOutSelection(Form& f) {
     clearLabel(f.select_l, 116, 150, 181, 12, font(12, kElectricPurple, Style::Bold),
                "*** SELECT CORSE ***");
     f.select_l.align = Align::Centre;
-    clearLabel(f.c_l, 40, 292, 325, 41, font(12, colours::aqua, Style::Regular),
+    clearLabel(f.c_l, 40, 292, 325, 41, font(12, colours::kAqua, Style::Regular),
                translate("window", "◇コース説明"));
     f.c_l.word_wrap = true;
-    clearLabel(f.lv_l, 8, 336, 389, 13, font(15, colours::aqua, Style::Regular), "");
+    clearLabel(f.lv_l, 8, 336, 389, 13, font(15, colours::kAqua, Style::Regular), "");
     f.lv_l.align = Align::Centre;
     label(
         f.howto_l, 0, 352, 401, 37, kViolet, font(12, kLavender, Style::Bold),

@@ -30,7 +30,7 @@ struct ListPlace {
     Colour colour;
     Colour font_colour;
 };
-constexpr ListPlace kList2Place{552, 0, 69, 441, 12, true, colours::white, colours::black};
-constexpr ListPlace kMyList2Place{628, 400, 65, 81, 12, true, colours::white, colours::black};
+constexpr ListPlace kList2Place{552, 0, 69, 441, 12, true, colours::kWhite, colours::kBlack};
+constexpr ListPlace kMyList2Place{628, 400, 65, 81, 12, true, colours::kWhite, colours::kBlack};
 constexpr ListPlace kMyListPlace{
     696, 400, 45, 65, 12, false, window_colours::kGreyBlue, window_colours::kMint};

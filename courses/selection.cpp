@@ -141,8 +141,8 @@ void m_bMouseMove(Game& g) {
 
 void blankField(Game& g) {
     // Filled, whatever the last drawing left in the brush.
-    g.cg.setPenColour(colours::black);
-    g.cg.setBrushColour(colours::black);
+    g.cg.setPenColour(colours::kBlack);
+    g.cg.setBrushColour(colours::kBlack);
     g.cg.setBrushStyle(BrushStyle::Solid);
     g.cg.rectangle(0, 0, 400, 400);
 }

@@ -3,8 +3,8 @@
 #include "engine/block_drawing.h"
 
 QImage StagePicture::field(const StageDesign::Blocks& blocks) {
-    canvas_.setBrushColour(colours::black);
-    canvas_.setPenColour(colours::black);
+    canvas_.setBrushColour(colours::kBlack);
+    canvas_.setPenColour(colours::kBlack);
     canvas_.rectangle(0, 0, QImageCanvas::kSize, QImageCanvas::kSize);
     for (int c = 1; c <= StageDesign::kPlayColumns; ++c) {
         for (int r = 1; r <= StageDesign::kPlayRows; ++r) {
@@ -17,8 +17,8 @@ QImage StagePicture::field(const StageDesign::Blocks& blocks) {
 }
 
 QImage StagePicture::block(int code) {
-    canvas_.setBrushColour(colours::black);
-    canvas_.setPenColour(colours::black);
+    canvas_.setBrushColour(colours::kBlack);
+    canvas_.setPenColour(colours::kBlack);
     canvas_.rectangle(0, 0, kCellWidth, kCellHeight);
     drawBlock(canvas_, code, 0, 0, 0);
     return canvas_.image().copy(0, 0, kCellWidth, kCellHeight);

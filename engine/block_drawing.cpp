@@ -14,10 +14,10 @@ using Cycle = std::array<Colour, 4>;
 
 // The plain fill of a block; none for codes drawn in whatever brush the step before left.
 std::optional<Colour> plainFill(std::int32_t code, int p) {
-    static constexpr Cycle bomb{14002943, 11889407, 8388863, 6226109};
-    static constexpr Cycle whiteCircle{255, 65535, 16711680, 32768};
-    static constexpr Cycle beam{33023, 47615, 59135, 26367};
-    static constexpr Cycle hardening{16777215, 15921906, 12632256, 15921906};
+    static constexpr Cycle kBomb{14002943, 11889407, 8388863, 6226109};
+    static constexpr Cycle kWhiteCircle{255, 65535, 16711680, 32768};
+    static constexpr Cycle kBeam{33023, 47615, 59135, 26367};
+    static constexpr Cycle kHardening{16777215, 15921906, 12632256, 15921906};
     const auto i = static_cast<std::size_t>(p);
     switch (code) {
         case 1:
@@ -39,13 +39,13 @@ std::optional<Colour> plainFill(std::int32_t code, int p) {
         case 9:
             return 9691432;
         case 10:
-            return bomb[i];
+            return kBomb[i];
         case 12:
-            return whiteCircle[i];
+            return kWhiteCircle[i];
         case 13:
             return 8421504;
         case 15:
-            return beam[i];
+            return kBeam[i];
         case 18:
             return 16759929;
         case 19:
@@ -55,7 +55,7 @@ std::optional<Colour> plainFill(std::int32_t code, int p) {
         case 25:
             return 10658559;
         case 26:
-            return hardening[i];
+            return kHardening[i];
         case 29:
             return 0;  // black on the black field
         case 32:
@@ -81,7 +81,7 @@ constexpr Cycle same(Colour c) {
     return {c, c, c, c};
 }
 
-constexpr std::array<Labelled, 12> labelled{{
+constexpr std::array<Labelled, 12> kLabelled{{
     {11, same(8421376), std::nullopt, "SLOW", same(11382106), 9, 2, 4},
     {16, same(65280), std::nullopt, TRANSLATABLE("blocks", " 時×"), same(16711808), 9, 2, 4},
     {17, same(14239014), std::nullopt, " LIFE", same(15240313), 9, 2, 4},
@@ -104,7 +104,7 @@ constexpr std::array<Labelled, 12> labelled{{
 }};
 
 const Labelled* labelledKind(std::int32_t code) {
-    for (const auto& kind : labelled) {
+    for (const auto& kind : kLabelled) {
         if (kind.code == code) return &kind;
     }
     return nullptr;
@@ -120,7 +120,7 @@ bool blockSetsFontStyle(std::int32_t code) {
 void drawBlock(Canvas& cg, std::int32_t code, int x, int y, int p) {
     const auto i = static_cast<std::size_t>(p);
     if (auto fill = plainFill(code, p)) cg.setBrushColour(*fill);
-    cg.setPenColour(colours::black);
+    cg.setPenColour(colours::kBlack);
     cg.rectangle(x, y, x + 40, y + 20);
 
     const Labelled* kind = labelledKind(code);
@@ -128,7 +128,7 @@ void drawBlock(Canvas& cg, std::int32_t code, int x, int y, int p) {
     cg.setBrushColour(kind->fill[i]);
     cg.rectangle(x, y, x + 40, y + 20);
     if (kind->inner) {
-        cg.setPenColour(colours::black);
+        cg.setPenColour(colours::kBlack);
         cg.setBrushColour(*kind->inner);
         cg.rectangle(x + 2, y + 2, x + 38, y + 18);
     }
@@ -140,7 +140,7 @@ void drawBlock(Canvas& cg, std::int32_t code, int x, int y, int p) {
 }
 
 void drawSpreadFlash(Canvas& cg, int x, int y) {
-    cg.setBrushColour(palette::spreadFlash);
-    cg.setPenColour(colours::black);
+    cg.setBrushColour(palette::kSpreadFlash);
+    cg.setPenColour(colours::kBlack);
     cg.rectangle(x, y, x + 40, y + 20);
 }

@@ -25,12 +25,12 @@ struct BlockKind {
     const char* message;  // nullptr = the points' caption stays
 };
 
-constexpr std::array<BlockKind, 23> kinds{{
+constexpr std::array<BlockKind, 23> kKinds{{
     {1, 0, 1, nullptr, 1, Area::None, nullptr},
     {10, 0, 100, nullptr, 5, Area::Ring, nullptr},
     {11, 0, 1,
      [](GameState& s) {
-         s.speed = DEFAULT_SPEED / 2;
+         s.speed = kDefaultSpeed / 2;
          s.slow_timer = 1;
      },
      0, Area::None, "<SLOW>"},
@@ -45,14 +45,14 @@ constexpr std::array<BlockKind, 23> kinds{{
     {20, 0, 550, [](GameState& s) { s.hp = wrapSub(s.hp, 1); }, 0, Area::None, "<-1 Hp>"},
     {21, 0, 1,
      [](GameState& s) {
-         s.bar_w = DEFAULT_BAR_W / 2;
+         s.bar_w = kDefaultBarW / 2;
          s.bar_timer = 1;
      },
      0, Area::None, "<Small Bar>"},
     {22, 0, 1, nullptr, 2, Area::None, nullptr},
     {23, 0, 1,
      [](GameState& s) {
-         s.bar_w = DEFAULT_BAR_W * 2;
+         s.bar_w = kDefaultBarW * 2;
          s.bar_timer = 1;
      },
      0, Area::None, "<Long Bar>"},
@@ -69,7 +69,7 @@ constexpr std::array<BlockKind, 23> kinds{{
 }};
 
 const BlockKind* kindOf(std::int32_t code) {
-    for (const auto& kind : kinds) {
+    for (const auto& kind : kKinds) {
         if (kind.code == code) return &kind;
     }
     return nullptr;  // 13 and codes outside the table: the ball just bounces

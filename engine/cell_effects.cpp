@@ -126,20 +126,20 @@ void beam(Canvas& cg, int x, int y, int s) {
 void risingText(Canvas& cg, Colour colour, int x, int y, std::string_view text) {
     cg.setFontColour(colour);
     cg.setFontSize(9);
-    cg.setPenColour(colours::black);
-    cg.setBrushColour(colours::black);
+    cg.setPenColour(colours::kBlack);
+    cg.setBrushColour(colours::kBlack);
     cg.textOut(x, y, text);
 }
 
 // The shrinking, fading box of a broken block (and of a burning fuse cell).
 void shrinkingBox(Canvas& cg, int x, int y, int d) {
-    cg.setPenColour(colours::black);
+    cg.setPenColour(colours::kBlack);
     cg.rectangle(x + d, y + d / 2, x + 40 - d, y + 20 + d / 2);
 }
 
 void crossFlash(Canvas& cg, int x, int y, std::int32_t v) {
     const int s = v - 150;
-    const Colour colour = palette::frame(palette::crossFlash, v - 151);
+    const Colour colour = palette::frame(palette::kCrossFlash, v - 151);
     cg.setPenColour(colour);
     cg.setBrushColour(colour);
     const int cx = x + 20;
@@ -153,7 +153,7 @@ void crossFlash(Canvas& cg, int x, int y, std::int32_t v) {
 
 void rings(Canvas& cg, int x, int y, std::int32_t v) {
     const int s = v - 100;
-    cg.setPenColour(palette::frame(palette::ringsAndBeam, v - 101));
+    cg.setPenColour(palette::frame(palette::kRingsAndBeam, v - 101));
     cg.setBrushStyle(BrushStyle::Clear);
     const int cx = x + 20;
     const int cy = y + 10;
@@ -169,52 +169,52 @@ void drawEffect(Canvas& cg, const FieldMark& mark) {
     const std::int32_t v = mark.v;
     switch (mark.kind) {
         case Kind::GreyFrame:
-            growingFrame(cg, palette::frame(palette::greyFrame, v - 201), x, y, v - 199);
+            growingFrame(cg, palette::frame(palette::kGreyFrame, v - 201), x, y, v - 199);
             break;
         case Kind::CrossFlash:
             crossFlash(cg, x, y, v);
             break;
         case Kind::PinkFrame:
-            growingFrame(cg, palette::frame(palette::pinkFrame, v - 601), x, y, v - 599);
+            growingFrame(cg, palette::frame(palette::kPinkFrame, v - 601), x, y, v - 599);
             break;
         case Kind::Break:
-            cg.setBrushColour(palette::frame(palette::breakFade, v - 2));
+            cg.setBrushColour(palette::frame(palette::kBreakFade, v - 2));
             shrinkingBox(cg, x, y, v);
             break;
         case Kind::TimeDown:
-            risingText(cg, palette::frame(palette::greyFrame, v - 401), x - 5, y - (v - 400),
+            risingText(cg, palette::frame(palette::kGreyFrame, v - 401), x - 5, y - (v - 400),
                        "time-10");
             break;
         case Kind::TimeUp:
-            risingText(cg, palette::frame(palette::greyFrame, v - 451), x - 5, y - (v - 450),
+            risingText(cg, palette::frame(palette::kGreyFrame, v - 451), x - 5, y - (v - 450),
                        "time+10");
             break;
         case Kind::HpUp:
-            risingText(cg, palette::frame(palette::lifeUpText, v - 501), x + 5, y - (v - 500),
+            risingText(cg, palette::frame(palette::kLifeUpText, v - 501), x + 5, y - (v - 500),
                        "Hp+1");
             break;
         case Kind::HpDown:
-            risingText(cg, palette::frame(palette::lifeDownText, v - 551), x + 5, y - (v - 550),
+            risingText(cg, palette::frame(palette::kLifeDownText, v - 551), x + 5, y - (v - 550),
                        "Hp-1");
             break;
         case Kind::Ex:
-            risingText(cg, palette::frame(palette::exText, v - 701), x - 10, y - (v - 700),
+            risingText(cg, palette::frame(palette::kExText, v - 701), x - 10, y - (v - 700),
                        "+" + decimal(mark.shown));
             break;
         case Kind::ExPlus:
-            risingText(cg, palette::frame(palette::exPlusText, v - 751), x - 10, y - (v - 750),
+            risingText(cg, palette::frame(palette::kExPlusText, v - 751), x - 10, y - (v - 750),
                        "+" + decimal(mark.shown));
             break;
         case Kind::Fuse:
             // Past its ninth frame a fuse cell keeps the brush it finds.
-            if (v <= 809) cg.setBrushColour(palette::frame(palette::breakFade, v - 801));
+            if (v <= 809) cg.setBrushColour(palette::frame(palette::kBreakFade, v - 801));
             shrinkingBox(cg, x, y, v - 800);
             break;
         case Kind::Rings:
             rings(cg, x, y, v);
             break;
         case Kind::Beam: {
-            const Colour colour = palette::frame(palette::ringsAndBeam, v - 301);
+            const Colour colour = palette::frame(palette::kRingsAndBeam, v - 301);
             cg.setPenColour(colour);
             cg.setBrushColour(colour);
             beam(cg, x, y, v - 300);

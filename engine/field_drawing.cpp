@@ -49,8 +49,8 @@ void stepFieldPasses(Game& g) {
 
 void drawField(Canvas& cg, const GameState& s) {
     cg.setFontStyle(s.frame.font);
-    cg.setBrushColour(colours::black);
-    cg.setPenColour(colours::black);
+    cg.setBrushColour(colours::kBlack);
+    cg.setPenColour(colours::kBlack);
     cg.rectangle(0, 0, 400, 400);
 
     for (const FieldMark& mark : s.frame.marks) {
@@ -73,8 +73,8 @@ void drawField(Canvas& cg, const GameState& s) {
     for (const auto& [a, b] : s.frame.white_circles) {
         const std::int32_t cx = wrapAdd(wrapMul(40, a), 20);
         const std::int32_t cy = wrapAdd(wrapMul(20, b), 10);
-        cg.setPenColour(colours::white);
-        cg.setBrushColour(colours::white);
+        cg.setPenColour(colours::kWhite);
+        cg.setBrushColour(colours::kWhite);
         for (int i = 0; i < 20; ++i) {
             const int radius = 20 * i;
             cg.ellipse(cx - radius, cy - radius, cx + radius, cy + radius);
@@ -86,15 +86,15 @@ void drawField(Canvas& cg, const GameState& s) {
 namespace {
 
 void drawBall(Canvas& cg, std::size_t entry, std::int32_t x, std::int32_t y, bool flash) {
-    const auto& colour = palette::ball[entry];
+    const auto& colour = palette::kBall[entry];
     cg.setBrushColour(flash ? colour.flash : colour.normal);
     cg.setPenColour(colour.pen);
     cg.ellipse(wrapSub(x, 6), wrapSub(y, 6), wrapAdd(x, 6), wrapAdd(y, 6));
 }
 
 void drawBarAt(Canvas& cg, const GameState& s, std::int32_t x) {
-    cg.setBrushColour(palette::barFill);
-    cg.setPenColour(palette::barPen);
+    cg.setBrushColour(palette::kBarFill);
+    cg.setPenColour(palette::kBarPen);
     cg.rectangle(wrapSub(x, s.bar_w), wrapSub(s.bar_y, 3), wrapAdd(x, s.bar_w),
                  wrapAdd(s.bar_y, 3));
 }
@@ -171,13 +171,13 @@ bool bannerShown(const GameState& s) {
 
 void drawBanner(Canvas& cg, const GameState& s) {
     cg.setFontStyle(kBannerFont);
-    cg.setPenColour(palette::bannerFrame[static_cast<std::size_t>(phase(s.blink_tick, 8))]);
-    cg.setBrushColour(colours::black);
-    cg.rectangle(0, BANNER_Y + 45, 400, BANNER_Y + 115);
+    cg.setPenColour(palette::kBannerFrame[static_cast<std::size_t>(phase(s.blink_tick, 8))]);
+    cg.setBrushColour(colours::kBlack);
+    cg.rectangle(0, kBannerY + 45, 400, kBannerY + 115);
 
     cg.setFontSize(20);
-    cg.setFontColour(colours::white);
-    cg.textOut((400 - cg.textWidth(s.banner_1)) / 2, BANNER_Y + 50, s.banner_1);
+    cg.setFontColour(colours::kWhite);
+    cg.textOut((400 - cg.textWidth(s.banner_1)) / 2, kBannerY + 50, s.banner_1);
     cg.setFontSize(14);
-    cg.textOut((400 - cg.textWidth(s.banner_2)) / 2, BANNER_Y + 90, s.banner_2);
+    cg.textOut((400 - cg.textWidth(s.banner_2)) / 2, kBannerY + 90, s.banner_2);
 }

@@ -11,19 +11,19 @@
 // Every variable of the game. It lives for the whole run, starts zeroed and is shared by every
 // handler. Texts are UTF-8 (decoded from Shift-JIS where they come from a file).
 
-constexpr std::int32_t DEFAULT_SPEED = 9;
-constexpr std::int32_t DEFAULT_BAR_W = 35;
-constexpr std::int32_t BANNER_Y = 225;
+constexpr std::int32_t kDefaultSpeed = 9;
+constexpr std::int32_t kDefaultBarW = 35;
+constexpr std::int32_t kBannerY = 225;
 
-constexpr int GRID_COLUMNS = 20;
-constexpr int GRID_ROWS = 100;
+constexpr int kGridColumns = 20;
+constexpr int kGridRows = 100;
 
 // [column][row], stored column by column. The play cells are columns 1..10 and rows 1..20;
 // every other cell is margin: real storage, never drawn, never counted for the stage clear.
-using Grid = std::array<std::array<std::int32_t, GRID_ROWS>, GRID_COLUMNS>;
+using Grid = std::array<std::array<std::int32_t, kGridRows>, kGridColumns>;
 
 constexpr bool inGrid(int c, int r) {
-    return c >= 0 && c < GRID_COLUMNS && r >= 0 && r < GRID_ROWS;
+    return c >= 0 && c < kGridColumns && r >= 0 && r < kGridRows;
 }
 constexpr bool isPlayCell(int c, int r) {
     return c >= 1 && c <= 10 && r >= 1 && r <= 20;

@@ -57,8 +57,8 @@ void launch(Game& g) {
     s.all_broken = false;
     s.ball_dx[0] = 1;
     s.ball_dy[0] = -1;
-    s.bar_w = DEFAULT_BAR_W;
-    s.speed = DEFAULT_SPEED;
+    s.bar_w = kDefaultBarW;
+    s.speed = kDefaultSpeed;
     s.bar_timer = 0;
     s.slow_timer = 0;
     s.banner_1.clear();

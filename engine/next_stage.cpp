@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr std::int32_t STAGES_PER_COURSE = 10;
+constexpr std::int32_t kStagesPerCourse = 10;
 
 // A run that has lost a ball reaches the last stage only one time in ten. The draw is made on
 // every NEXT of such a run.
 std::int32_t stageLimit(Game& g) {
-    if (g.state.died == 0) return STAGES_PER_COURSE;
-    return drawMod(g.random, 10) != 0 ? STAGES_PER_COURSE - 1 : STAGES_PER_COURSE;
+    if (g.state.died == 0) return kStagesPerCourse;
+    return drawMod(g.random, 10) != 0 ? kStagesPerCourse - 1 : kStagesPerCourse;
 }
 
 }  // namespace

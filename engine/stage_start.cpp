@@ -10,10 +10,10 @@
 
 namespace {
 
-static_assert(map_layout::kColumns <= GRID_COLUMNS && map_layout::kRows <= GRID_ROWS,
+static_assert(map_layout::kColumns <= kGridColumns && map_layout::kRows <= kGridRows,
               "every cell of a map has its cell in the game's grid");
-constexpr int FIELD_FX_COLUMNS = 19;
-constexpr int FIELD_FX_ROWS = 29;
+constexpr int kFieldFxColumns = 19;
+constexpr int kFieldFxRows = 29;
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void startClick(Game& g) {
     s.playing = false;
     g.form.start.enabled = false;
 
-    s.speed = DEFAULT_SPEED;
+    s.speed = kDefaultSpeed;
     s.time_left = 150;
     s.hp = 3;
     s.stage_no = 0;
@@ -77,11 +77,11 @@ void startClick(Game& g) {
     s.ball_dy[0] = 0;
     s.bar_x = 200;
     s.bar_y = 370;
-    s.bar_w = DEFAULT_BAR_W;
+    s.bar_w = kDefaultBarW;
 
     // Effects die with the old stage, margin cells around the field included.
-    for (int c = 0; c < FIELD_FX_COLUMNS; ++c) {
-        for (int r = 0; r < FIELD_FX_ROWS; ++r) {
+    for (int c = 0; c < kFieldFxColumns; ++c) {
+        for (int r = 0; r < kFieldFxRows; ++r) {
             s.block_fx[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = 0;
         }
     }

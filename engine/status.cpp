@@ -28,7 +28,7 @@ void Timer2Timer(Game& g) {
     f.time_l.caption = fillPlaces(translate("status", "TIME > %1秒"), {decimal(s.time_left)});
     // The last ten seconds of a ball in play blink red and lime.
     const bool hurry = s.time_left <= 10 && s.playing;
-    f.time_l.font.colour = hurry && s.blink_tick % 2 == 0 ? colours::red : colours::lime;
+    f.time_l.font.colour = hurry && s.blink_tick % 2 == 0 ? colours::kRed : colours::kLime;
 
     f.name_l.caption = "STAGE:" + s.stage_title + "\r" + "by " + s.stage_author;
     if (!s.stage_title.empty()) {
@@ -56,11 +56,11 @@ void Timer3Timer(Game& g) {
 }
 
 void Timer4Timer(Game& g) {
-    static constexpr std::array<const char*, 4> levelLines{
+    static constexpr std::array<const char*, 4> kLevelLines{
         "****-*--***--***--*",
         "***---**-**---**-*-",
         "*--*----***-**---**",
         "---***----****--***",
     };
-    g.form.lv_l.caption = levelLines[static_cast<std::size_t>(drawMod(g.random, 4))];
+    g.form.lv_l.caption = kLevelLines[static_cast<std::size_t>(drawMod(g.random, 4))];
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::int32_t EFFECT_TICKS = 400;
+constexpr std::int32_t kEffectTicks = 400;
 
 // Indestructible blocks do not count; a running effect in a play cell holds the clear back.
 void scanForClear(Game& g) {
@@ -49,21 +49,21 @@ void runEffectTimers(Game& g) {
     GameState& s = g.state;
     if (s.slow_timer != 0) {
         s.slow_timer = wrapAdd(s.slow_timer, 1);
-        if (s.slow_timer > EFFECT_TICKS) {
+        if (s.slow_timer > kEffectTicks) {
             s.slow_timer = 0;
-            s.speed = DEFAULT_SPEED;
+            s.speed = kDefaultSpeed;
         }
     }
-    g.form.sp_l2.value = s.slow_timer != 0 ? EFFECT_TICKS - s.slow_timer : 0;
+    g.form.sp_l2.value = s.slow_timer != 0 ? kEffectTicks - s.slow_timer : 0;
 
     if (s.bar_timer != 0) {
         s.bar_timer = wrapAdd(s.bar_timer, 1);
-        if (s.bar_timer > EFFECT_TICKS) {
+        if (s.bar_timer > kEffectTicks) {
             s.bar_timer = 0;
-            s.bar_w = DEFAULT_BAR_W;
+            s.bar_w = kDefaultBarW;
         }
     }
-    g.form.bar_l.value = s.bar_timer != 0 ? EFFECT_TICKS - s.bar_timer : 0;
+    g.form.bar_l.value = s.bar_timer != 0 ? kEffectTicks - s.bar_timer : 0;
 }
 
 // The ball's step in the tick's order; ball_step.h holds the rule the look-ahead shares.

@@ -112,10 +112,10 @@ class QImageCanvas : public Canvas {
     int kept_bottom_ = 0;  // none kept while equal to kept_top_
     std::vector<QRgb> kept_;
 
-    Colour pen_ = colours::black;
-    Colour brush_ = colours::white;
+    Colour pen_ = colours::kBlack;
+    Colour brush_ = colours::kWhite;
     BrushStyle brush_style_ = BrushStyle::Solid;
-    Colour font_colour_ = colours::black;
+    Colour font_colour_ = colours::kBlack;
     FontKey font_key_{8, false, false};
 
     std::map<FontKey, CachedFont> fonts_;

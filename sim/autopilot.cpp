@@ -17,10 +17,10 @@ constexpr int kStuckTicks = 640;  // ten seconds without a point
 // The ball's speed and the bar's half-width that this tick will use once its effect timers
 // have run.
 int speedThisTick(const GameState& s) {
-    return s.slow_timer != 0 && s.slow_timer + 1 > 400 ? DEFAULT_SPEED : s.speed;
+    return s.slow_timer != 0 && s.slow_timer + 1 > 400 ? kDefaultSpeed : s.speed;
 }
 int barWidthThisTick(const GameState& s) {
-    return s.bar_timer != 0 && s.bar_timer + 1 > 400 ? DEFAULT_BAR_W : s.bar_w;
+    return s.bar_timer != 0 && s.bar_timer + 1 > 400 ? kDefaultBarW : s.bar_w;
 }
 
 // A bar position whose end turns the landing ball back, if the walls leave room for one.
@@ -172,8 +172,8 @@ void Autopilot::launch(Game& g) {
     int bestX = s.ball_x[0];
     Flight best{0, 0, kLookAhead * kFlightsAhead + 1, true};
     for (int x = kLaunchLeft; x <= kLaunchRight; x += kLaunchStep) {
-        const BallModel ball{x, s.ball_y[0], 1, -1, DEFAULT_SPEED};
-        const Flight flight = plan(s, s.block, ball, DEFAULT_BAR_W, kFlightsAhead);
+        const BallModel ball{x, s.ball_y[0], 1, -1, kDefaultSpeed};
+        const Flight flight = plan(s, s.block, ball, kDefaultBarW, kFlightsAhead);
         if (flight.betterThan(best)) {
             best = flight;
             bestX = x;

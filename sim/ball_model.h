@@ -13,7 +13,7 @@ struct BallModel {
     int y = 0;
     int dx = 0;
     int dy = 0;
-    int speed = DEFAULT_SPEED;
+    int speed = kDefaultSpeed;
 
     // One tick: the four probes, each calling `hit` with the cell when it meets a block, the
     // move with the given drift (each of the game's two draws mod 2 taken as `drift`), the walls.

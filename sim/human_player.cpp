@@ -40,11 +40,11 @@ HumanPlayer::HumanPlayer(const HumanOptions& options, std::uint32_t seed)
 std::optional<int> HumanPlayer::expectedLanding(const Grid& block, BallModel ball,
                                                 const std::vector<int>& barSince, int barW,
                                                 int barY, int bouncesForeseen) {
-    static const Grid open{};
+    static const Grid kOpenGrid{};
     Grid imagined = block;
     int bounces = 0;
     for (int t = 1; t <= kLookAhead; ++t) {
-        const Grid& now = bounces < bouncesForeseen ? imagined : open;
+        const Grid& now = bounces < bouncesForeseen ? imagined : kOpenGrid;
         bool bounced = false;
         ball.step(now, t & 1, [&](int c, int r) {
             bounced = true;
@@ -93,8 +93,8 @@ void HumanPlayer::see(const Game& g) {
     sight.ball = BallModel{s.ball_x[0], s.ball_y[0], s.ball_dx[0], s.ball_dy[0], s.speed};
     sight.playing = s.playing;
     sight.bar_x = s.bar_x;
-    for (int c = 0; c < GRID_COLUMNS; ++c) {
-        for (int r = 0; r < GRID_ROWS; ++r) sight.block[c][r] = seenCode(s.block, c, r);
+    for (int c = 0; c < kGridColumns; ++c) {
+        for (int r = 0; r < kGridRows; ++r) sight.block[c][r] = seenCode(s.block, c, r);
     }
 }
 

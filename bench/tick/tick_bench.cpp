@@ -75,10 +75,10 @@ GameState busyStage() {
     }
     s.ball_dx[0] = 1;
     s.ball_dy[0] = -1;
-    s.speed = DEFAULT_SPEED;
+    s.speed = kDefaultSpeed;
     s.bar_x = 200;
     s.bar_y = 370;
-    s.bar_w = DEFAULT_BAR_W;
+    s.bar_w = kDefaultBarW;
     s.combo = 3;
     s.score = 12345;
     s.time_left = 150;

@@ -28,17 +28,17 @@ class ScaledField : public testing::Test, public WindowFixture {
     void drawStripes() {
         shell.dispatcher().run([](Game& g) {
             for (int x = 0; x < 400; x += 2) {
-                g.cg.setPenColour(x % 6 ? colours::lime : colours::red);
-                g.cg.setBrushColour(x % 6 ? colours::lime : colours::red);
+                g.cg.setPenColour(x % 6 ? colours::kLime : colours::kRed);
+                g.cg.setBrushColour(x % 6 ? colours::kLime : colours::kRed);
                 g.cg.rectangle(x, 0, x + 1, 200);
             }
             for (int y = 200; y < 400; y += 2) {
-                g.cg.setPenColour(colours::aqua);
-                g.cg.setBrushColour(colours::aqua);
+                g.cg.setPenColour(colours::kAqua);
+                g.cg.setBrushColour(colours::kAqua);
                 g.cg.rectangle(0, y, 400, y + 1);
             }
-            g.cg.setPenColour(colours::fuchsia);
-            g.cg.setBrushColour(colours::fuchsia);
+            g.cg.setPenColour(colours::kFuchsia);
+            g.cg.setBrushColour(colours::kFuchsia);
             g.cg.rectangle(101, 151, 164, 253);
         });
     }

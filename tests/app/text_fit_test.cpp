@@ -97,7 +97,7 @@ TEST_P(TextFit, EveryBlockLabelStaysOnItsBlock) {
         w.canvas.setPenColour(kGround);
         w.canvas.rectangle(0, 0, QImageCanvas::kSize, QImageCanvas::kSize);
         const QRgb ground = w.canvas.image().pixel(0, 0);
-        for (int p = 0; p < 4; ++p) drawBlock(w.game, code, kX, kY, p);
+        for (int p = 0; p < 4; ++p) drawBlock(w.canvas, code, kX, kY, p);
         const QImage& field = w.canvas.image();
         int outside = 0;
         for (int y = kY - 20; y < kY + 40; ++y) {

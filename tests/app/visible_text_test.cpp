@@ -88,7 +88,7 @@ TEST_F(MarkingCatalogue, EveryTextInTheGamesLanguageComesFromTheCatalogue) {
 // The faces drawn on the blocks of the field: every one in the game's language is looked up.
 TEST_F(MarkingCatalogue, EveryBlockFaceInTheGamesLanguageComesFromTheCatalogue) {
     TestGame t;
-    for (std::int32_t code = 1; code <= 32; ++code) drawBlock(t.game, code, 0, 0, 0);
+    for (std::int32_t code = 1; code <= 32; ++code) drawBlock(t.canvas, code, 0, 0, 0);
     QStringList faces;
     for (const DrawCall& call : t.canvas.calls) {
         if (call.kind == DrawCall::Text) faces.push_back(QString::fromStdString(call.text));

@@ -39,12 +39,12 @@ const Look kLooks[] = {
     {"status column ground", {540, 58}, 8388863},
     {"score ground", {543, 22}, 16744703},
     {"speed gauge bar (30 of 400 is 7%)", {402, 58}, 16744448},
-    {"speed gauge beyond its bar", {500, 58}, colours::white},
+    {"speed gauge beyond its bar", {500, 58}, colours::kWhite},
     {"bar gauge bar", {430, 86}, 16744448},
-    {"bar gauge beyond its bar", {540, 86}, colours::white},
+    {"bar gauge beyond its bar", {540, 86}, colours::kWhite},
     {"lives ground", {543, 240}, 16727197},
     {"time ground", {543, 260}, 11141205},
-    {"line under the field", {398, 418}, colours::purple},
+    {"line under the field", {398, 418}, colours::kPurple},
     {"selection panel without its picture", {200, 60}, 16711808},
     {"selection background", {380, 250}, 12845154},
     {"credit line", {398, 396}, 16717783},
@@ -186,11 +186,11 @@ TEST_F(WindowView, TheFieldShowsWhatTheHandlersDrew) {
     ASSERT_TRUE(show());
     form().select_box.visible = false;
     shell.dispatcher().run([](Game& g) {
-        g.cg.setPenColour(colours::lime);
-        g.cg.setBrushColour(colours::lime);
+        g.cg.setPenColour(colours::kLime);
+        g.cg.setBrushColour(colours::kLime);
         g.cg.rectangle(100, 100, 140, 120);
     });
-    EXPECT_EQ(pixelAt({120, 110}), colourOf(colours::lime));
+    EXPECT_EQ(pixelAt({120, 110}), colourOf(colours::kLime));
 }
 
 // The mouse reaches the game as the window binds it.
@@ -258,8 +258,8 @@ TEST_F(Mouse, AMoveOverTheFieldShowsTheBarAtOnce) {
     view().field().removeEventFilter(&paints);
     EXPECT_EQ(s.tick, tick);
     const QImage shown = canvas.shown();
-    EXPECT_EQ(shown.pixelColor(300 - 40 + 3, 370), colourOf(palette::barFill));
-    EXPECT_EQ(shown.pixelColor(300, 362), colourOf(palette::ball[0].normal));
+    EXPECT_EQ(shown.pixelColor(300 - 40 + 3, 370), colourOf(palette::kBarFill));
+    EXPECT_EQ(shown.pixelColor(300, 362), colourOf(palette::kBall[0].normal));
     EXPECT_FALSE(paints.painted.isEmpty());
     EXPECT_TRUE(
         (paints.painted - QRect(0, kBarBandTop, 400, kBarBandBottom - kBarBandTop)).isEmpty())

@@ -152,7 +152,7 @@ TEST_F(ResultOk, SavesRefreshesAndReturnsToThePageItCameFrom) {
     EXPECT_TRUE(f.c2_b.visible);
     ASSERT_FALSE(t.canvas.calls.empty());
     EXPECT_EQ(t.canvas.calls[0].kind, DrawCall::Rectangle);
-    EXPECT_EQ(t.canvas.calls[0].brush, colours::black);
+    EXPECT_EQ(t.canvas.calls[0].brush, colours::kBlack);
     EXPECT_TRUE(f.select_box.visible);
     EXPECT_TRUE(f.select_box2.visible);
 }

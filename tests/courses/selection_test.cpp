@@ -138,8 +138,8 @@ TEST(RefreshSelection, HidesNothingAndLeavesTheFirstCourseAlone) {
 TEST(RefreshSelection, PaintsTheFieldBlackAndWritesTheProgressLine) {
     TestGame t;
     // Whatever the last drawing left in the pen and brush.
-    t.canvas.setPenColour(colours::red);
-    t.canvas.setBrushColour(colours::yellow);
+    t.canvas.setPenColour(colours::kRed);
+    t.canvas.setBrushColour(colours::kYellow);
     t.canvas.setBrushStyle(BrushStyle::Clear);
     t.state().my_data[0] = 3;
     refreshSelection(t.game);
@@ -151,8 +151,8 @@ TEST(RefreshSelection, PaintsTheFieldBlackAndWritesTheProgressLine) {
     EXPECT_EQ(field.y1, 0);
     EXPECT_EQ(field.x2, 400);
     EXPECT_EQ(field.y2, 400);
-    EXPECT_EQ(field.pen, colours::black);
-    EXPECT_EQ(field.brush, colours::black);
+    EXPECT_EQ(field.pen, colours::kBlack);
+    EXPECT_EQ(field.brush, colours::kBlack);
     EXPECT_EQ(field.brush_style, BrushStyle::Solid);
     EXPECT_EQ(t.form().my_clear_l.caption, "3面までクリアしている");
 }

@@ -57,7 +57,7 @@ void setUpStage(Game& g) {
     for (int c = 1; c <= 10; ++c) setCell(s.block, c, 2, 2);
     s.hp = 3;
     s.time_left = 150;
-    s.speed = DEFAULT_SPEED;
+    s.speed = kDefaultSpeed;
     s.combo = 1;
     s.ball_x.fill(200);
     s.ball_y.fill(366);
@@ -154,10 +154,10 @@ TEST_P(BarAtOnce, ShowsTheBarBeforeTheTickAndLeavesEveryFrameAsItWas) {
                                  static_cast<std::size_t>(shown.bytesPerLine())))
             << "row " << y << " changed outside the bar's band";
     }
-    const QRgb barFill = toRgb(palette::barFill);
+    const QRgb barFill = toRgb(palette::kBarFill);
     const int barLeft = x - early.game.state.bar_w;
     EXPECT_EQ(shown.pixel(barLeft + 3, 370) == barFill, phase.bar_at_once);
-    EXPECT_EQ(shown.pixel(x, 362) == toRgb(palette::ball[0].normal), phase.ball_follows);
+    EXPECT_EQ(shown.pixel(x, 362) == toRgb(palette::kBall[0].normal), phase.ball_follows);
     if (!phase.bar_at_once) {
         EXPECT_EQ(shown, before);
     }
@@ -185,7 +185,7 @@ TEST(BarAtOnceEdge, TheBarIsClampedAsTheTickClampsIt) {
     side.moveTo(395);
     const QImage shown = side.picture();
     const int w = side.game.state.bar_w;
-    EXPECT_EQ(shown.pixel(400 - 2 * w + 2, 370), toRgb(palette::barFill));
+    EXPECT_EQ(shown.pixel(400 - 2 * w + 2, 370), toRgb(palette::kBarFill));
     EXPECT_EQ(side.game.state.bar_x, 395) << "the state keeps the pointer's x for the tick";
 }
 
@@ -246,7 +246,7 @@ TEST(BarAtOnceRun, EveryFrameOfALongRunIsTheSameAndOnlyTheBarMovesBetween) {
                         << frame;
                 }
             }
-            EXPECT_EQ(shown.pixel(after.bar.center()), toRgb(palette::barFill));
+            EXPECT_EQ(shown.pixel(after.bar.center()), toRgb(palette::kBarFill));
         }
         early.tick();
         plain.tick();

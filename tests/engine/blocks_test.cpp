@@ -140,8 +140,8 @@ TEST_P(AreaTest, ClearsExactlyItsCellsWithoutPointsOrEffects) {
 
     hitBlock(t.game, p.a, p.b);
 
-    for (int c = 0; c < GRID_COLUMNS; ++c) {
-        for (int r = 0; r < GRID_ROWS; ++r) {
+    for (int c = 0; c < kGridColumns; ++c) {
+        for (int r = 0; r < kGridRows; ++r) {
             if (c == p.a && r == p.b) continue;
             const bool cleared = p.cleared.count({c, r}) > 0;
             ASSERT_EQ(s.block[c][r], cleared ? 0 : 16) << c << "," << r;
@@ -206,8 +206,8 @@ TEST_F(WhiteCircleTest, GrowsTwentyCirclesEachShownAtOnce) {
     for (int i = 0; i < 20; ++i) {
         const auto& circle = calls[2 * i];
         ASSERT_EQ(circle.kind, DrawCall::Ellipse);
-        EXPECT_EQ(circle.pen, colours::white);
-        EXPECT_EQ(circle.brush, colours::white);
+        EXPECT_EQ(circle.pen, colours::kWhite);
+        EXPECT_EQ(circle.brush, colours::kWhite);
         // Centred on the cell one right and one below the hit cell.
         EXPECT_EQ(circle.x1, 140 - 20 * i);
         EXPECT_EQ(circle.y1, 90 - 20 * i);
@@ -224,8 +224,8 @@ TEST_F(WhiteCircleTest, ClearsEveryPlayCellButNoMargin) {
     s.block[3][4] = 12;
     s.combo = 2;
     hitBlock(t.game, 3, 4);
-    for (int c = 0; c < GRID_COLUMNS; ++c) {
-        for (int r = 0; r < GRID_ROWS; ++r) {
+    for (int c = 0; c < kGridColumns; ++c) {
+        for (int r = 0; r < kGridRows; ++r) {
             if (c == 4 && r == 4) continue;
             ASSERT_EQ(s.block[c][r], isPlayCell(c, r) ? 0 : 13) << c << "," << r;
             ASSERT_EQ(s.block_fx[c][r], isPlayCell(c, r) ? 1 : 0) << c << "," << r;

@@ -35,8 +35,8 @@ TEST_F(FieldTest, StartsFromABlackField) {
     EXPECT_EQ(calls[0].kind, DrawCall::Rectangle);
     EXPECT_EQ(std::tie(calls[0].x1, calls[0].y1, calls[0].x2, calls[0].y2),
               std::make_tuple(0, 0, 400, 400));
-    EXPECT_EQ(calls[0].brush, colours::black);
-    EXPECT_EQ(calls[0].pen, colours::black);
+    EXPECT_EQ(calls[0].brush, colours::kBlack);
+    EXPECT_EQ(calls[0].pen, colours::kBlack);
 }
 
 // The plain fill of a block at [3][4], whose box is (80, 60)..(120, 80).
@@ -58,7 +58,7 @@ TEST_P(BlockFillTest, FillsTheCellInTheKindsColour) {
     EXPECT_EQ(box.kind, DrawCall::Rectangle);
     EXPECT_EQ(std::tie(box.x1, box.y1, box.x2, box.y2), std::make_tuple(80, 60, 120, 80));
     EXPECT_EQ(box.brush, p.brush);
-    EXPECT_EQ(box.pen, colours::black);
+    EXPECT_EQ(box.pen, colours::kBlack);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,7 +113,7 @@ TEST_P(LabelTest, DrawsTheSecondFillAndABoldLabelOnIt) {
     EXPECT_EQ(std::tie(calls[2].x1, calls[2].y1, calls[2].x2, calls[2].y2),
               std::make_tuple(40, 40, 80, 60));
     EXPECT_EQ(calls[2].brush, p.fill);
-    EXPECT_EQ(calls[2].pen, colours::black);
+    EXPECT_EQ(calls[2].pen, colours::kBlack);
     const auto& text = calls.back();
     ASSERT_EQ(text.kind, DrawCall::Text);
     EXPECT_EQ(text.text, p.label);
@@ -151,7 +151,7 @@ TEST_F(FieldTest, FuseAndSpreaderBlocksHaveAnInnerBox) {
     EXPECT_EQ(std::tie(calls[3].x1, calls[3].y1, calls[3].x2, calls[3].y2),
               std::make_tuple(42, 42, 78, 58));
     EXPECT_EQ(calls[3].brush, 11429079u);
-    EXPECT_EQ(calls[3].pen, colours::black);
+    EXPECT_EQ(calls[3].pen, colours::kBlack);
 }
 
 // One frame of an effect in cell [3][4] (origin 80, 60) with no block on it.
@@ -369,7 +369,7 @@ TEST_P(SpreadTest, GrowsIntoTheDrawnNeighbourAsTheDrawnKind) {
     const auto& flash = calls[inner + 1];
     EXPECT_EQ(std::tie(flash.x1, flash.y1, flash.x2, flash.y2), std::make_tuple(160, 80, 200, 100));
     EXPECT_EQ(flash.brush, 255u);
-    EXPECT_EQ(flash.pen, colours::black);
+    EXPECT_EQ(flash.pen, colours::kBlack);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SpreadTest,
@@ -490,7 +490,7 @@ TEST_P(BannerTest, DrawsABlackBandWithCentredWhiteLines) {
     const auto& band = calls[0];
     EXPECT_EQ(std::tie(band.x1, band.y1, band.x2, band.y2), std::make_tuple(0, 270, 400, 340));
     EXPECT_EQ(band.pen, GetParam().frame);
-    EXPECT_EQ(band.brush, colours::black);
+    EXPECT_EQ(band.brush, colours::kBlack);
     // The recording canvas measures 8 pixels a byte.
     EXPECT_EQ(std::tie(calls[1].x1, calls[1].y1), std::make_tuple(168, 275));
     EXPECT_EQ(calls[1].text, "CLEAR !!");
@@ -498,8 +498,8 @@ TEST_P(BannerTest, DrawsABlackBandWithCentredWhiteLines) {
     EXPECT_EQ(std::tie(calls[2].x1, calls[2].y1), std::make_tuple(136, 315));
     EXPECT_EQ(calls[2].font_size, 14);
     for (int i = 1; i <= 2; ++i) {
-        EXPECT_EQ(calls[i].font_colour, colours::white);
-        EXPECT_EQ(calls[i].brush, colours::black);
+        EXPECT_EQ(calls[i].font_colour, colours::kWhite);
+        EXPECT_EQ(calls[i].brush, colours::kBlack);
         EXPECT_EQ(calls[i].font_style, (FontStyle{.bold = true, .italic = true}));
     }
 }

@@ -34,7 +34,7 @@ void setUpStage(Game& g) {
     for (int c = 1; c <= 10; c += 3) setCell(s.block, c, 17, 1 + c % 4);
     s.hp = 3;
     s.time_left = 150;
-    s.speed = DEFAULT_SPEED;
+    s.speed = kDefaultSpeed;
     s.combo = 1;
     s.ball_x.fill(200);
     s.ball_y.fill(366);

@@ -60,11 +60,11 @@ TEST_P(TimeColourTest, BlinksRedInTheLastTenSecondsOfPlay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimeColourTest,
-                         ::testing::Values(TimeColour{11, true, 0, colours::lime},
-                                           TimeColour{10, true, 0, colours::red},
-                                           TimeColour{10, true, 1, colours::lime},
-                                           TimeColour{-3, true, 998, colours::red},
-                                           TimeColour{5, false, 0, colours::lime}));
+                         ::testing::Values(TimeColour{11, true, 0, colours::kLime},
+                                           TimeColour{10, true, 0, colours::kRed},
+                                           TimeColour{10, true, 1, colours::kLime},
+                                           TimeColour{-3, true, 998, colours::kRed},
+                                           TimeColour{5, false, 0, colours::kLime}));
 
 // Label fonts are character heights in pixels: points x 96 / 72, rounded.
 struct ComboFont {

@@ -36,7 +36,7 @@ class QImageCanvasTest : public testing::Test {
     }
 
     // The smallest box holding every pixel that is not `background`.
-    Box drawnBox(Colour background = colours::black) const {
+    Box drawnBox(Colour background = colours::kBlack) const {
         Box box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
         for (int y = 0; y < QImageCanvas::kSize; ++y) {
             for (int x = 0; x < QImageCanvas::kSize; ++x) {
@@ -72,14 +72,14 @@ struct Probe {
 
 // Rectangle (10, 10)..(20, 16): outline on columns 10 and 19 and rows 10 and 15.
 TEST_F(QImageCanvasTest, RectangleIsOutlinedInThePenAndFilledWithTheBrush) {
-    canvas.setPenColour(colours::red);
-    canvas.setBrushColour(colours::yellow);
+    canvas.setPenColour(colours::kRed);
+    canvas.setBrushColour(colours::kYellow);
     canvas.rectangle(10, 10, 20, 16);
     const Probe probes[] = {
-        {10, 10, colours::red},    {19, 10, colours::red},    {10, 15, colours::red},
-        {19, 15, colours::red},    {14, 10, colours::red},    {10, 12, colours::red},
-        {11, 11, colours::yellow}, {18, 14, colours::yellow}, {20, 12, colours::black},
-        {14, 16, colours::black},  {9, 12, colours::black},   {14, 9, colours::black},
+        {10, 10, colours::kRed},    {19, 10, colours::kRed},    {10, 15, colours::kRed},
+        {19, 15, colours::kRed},    {14, 10, colours::kRed},    {10, 12, colours::kRed},
+        {11, 11, colours::kYellow}, {18, 14, colours::kYellow}, {20, 12, colours::kBlack},
+        {14, 16, colours::kBlack},  {9, 12, colours::kBlack},   {14, 9, colours::kBlack},
     };
     for (const auto& p : probes) EXPECT_EQ(at(p.x, p.y), p.expected) << p.x << "," << p.y;
     EXPECT_EQ(drawnBox(), (Box{10, 10, 20, 16}));
@@ -89,12 +89,12 @@ TEST_F(QImageCanvasTest, ClearBrushLeavesTheInside) {
     canvas.setPenColour(kBlue);
     canvas.setBrushColour(kBlue);
     canvas.rectangle(0, 0, 50, 50);
-    canvas.setPenColour(colours::red);
+    canvas.setPenColour(colours::kRed);
     canvas.setBrushStyle(BrushStyle::Clear);
     canvas.rectangle(10, 10, 30, 30);
     EXPECT_EQ(at(20, 20), kBlue);
-    EXPECT_EQ(at(10, 20), colours::red);
-    EXPECT_EQ(at(29, 29), colours::red);
+    EXPECT_EQ(at(10, 20), colours::kRed);
+    EXPECT_EQ(at(29, 29), colours::kRed);
     EXPECT_EQ(at(30, 30), kBlue);
 }
 
@@ -113,8 +113,8 @@ class RectangleEdges : public QImageCanvasTest, public testing::WithParamInterfa
 // Boxes the effects throw past the field, or that no cell ever makes: clipped, never a crash.
 TEST_P(RectangleEdges, IsClippedToThePicture) {
     const OddBox& b = GetParam();
-    canvas.setPenColour(colours::red);
-    canvas.setBrushColour(colours::white);
+    canvas.setPenColour(colours::kRed);
+    canvas.setBrushColour(colours::kWhite);
     canvas.rectangle(b.x1, b.y1, b.x2, b.y2);
     EXPECT_EQ(drawnBox(), b.drawn);
 }
@@ -136,34 +136,34 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(QImageCanvasTest, RectangleOutsideTheFieldKeepsOnlyItsVisibleEdges) {
-    canvas.setPenColour(colours::red);
-    canvas.setBrushColour(colours::white);
+    canvas.setPenColour(colours::kRed);
+    canvas.setBrushColour(colours::kWhite);
     canvas.rectangle(-10, -10, 5, 5);
-    EXPECT_EQ(at(4, 4), colours::red);
-    EXPECT_EQ(at(4, 0), colours::red);
-    EXPECT_EQ(at(0, 0), colours::white);
+    EXPECT_EQ(at(4, 4), colours::kRed);
+    EXPECT_EQ(at(4, 0), colours::kRed);
+    EXPECT_EQ(at(0, 0), colours::kWhite);
 }
 
 TEST_F(QImageCanvasTest, EllipseStaysInsideItsBox) {
     canvas.setPenColour(kGrey);
-    canvas.setBrushColour(colours::white);
+    canvas.setBrushColour(colours::kWhite);
     canvas.ellipse(100, 100, 112, 112);  // a ball: (x - 6, y - 6)..(x + 6, y + 6)
     EXPECT_EQ(drawnBox(), (Box{100, 100, 112, 112}));
-    EXPECT_EQ(at(106, 106), colours::white);
+    EXPECT_EQ(at(106, 106), colours::kWhite);
     EXPECT_EQ(at(100, 106), kGrey);
-    EXPECT_EQ(at(100, 100), colours::black);  // a corner of the box is outside the circle
+    EXPECT_EQ(at(100, 100), colours::kBlack);  // a corner of the box is outside the circle
 }
 
 TEST_F(QImageCanvasTest, EllipseWithClearBrushIsOnlyARing) {
-    canvas.setPenColour(colours::red);
+    canvas.setPenColour(colours::kRed);
     canvas.setBrushStyle(BrushStyle::Clear);
     canvas.ellipse(50, 50, 100, 80);
     EXPECT_EQ(drawnBox(), (Box{50, 50, 100, 80}));
-    EXPECT_EQ(at(75, 65), colours::black);
+    EXPECT_EQ(at(75, 65), colours::kBlack);
 }
 
 TEST_F(QImageCanvasTest, OddEllipsesAreSafe) {
-    canvas.setPenColour(colours::red);
+    canvas.setPenColour(colours::kRed);
     canvas.setBrushStyle(BrushStyle::Clear);
     canvas.ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX);  // its ring lies far outside
     canvas.ellipse(500, 500, 600, 600);
@@ -176,7 +176,7 @@ TEST_F(QImageCanvasTest, OddEllipsesAreSafe) {
 
 TEST_F(QImageCanvasTest, TextStandsOnAnOpaqueBoxOfTheBrushColour) {
     canvas.setBrushColour(kBlue);
-    canvas.setFontColour(colours::white);
+    canvas.setFontColour(colours::kWhite);
     canvas.setFontSize(9);
     canvas.setFontStyle({.bold = true});
     canvas.textOut(50, 60, "SLOW");
@@ -188,16 +188,16 @@ TEST_F(QImageCanvasTest, TextStandsOnAnOpaqueBoxOfTheBrushColour) {
     EXPECT_GE(box.y2 - box.y1, 12);  // 9 points are 12 pixels
     const int area = (box.x2 - box.x1) * (box.y2 - box.y1);
     const int blue = count(kBlue, box.x1, box.y1, box.x2, box.y2);
-    const int white = count(colours::white, box.x1, box.y1, box.x2, box.y2);
+    const int white = count(colours::kWhite, box.x1, box.y1, box.x2, box.y2);
     EXPECT_GT(white, 0);
     EXPECT_GT(blue, white);
     EXPECT_EQ(blue + white, area) << "the box holds only background and text";
 }
 
 TEST_F(QImageCanvasTest, SettingsPersistAcrossCallsAndReads) {
-    canvas.setPenColour(colours::red);
-    canvas.setBrushColour(colours::yellow);
-    canvas.setFontColour(colours::white);
+    canvas.setPenColour(colours::kRed);
+    canvas.setBrushColour(colours::kYellow);
+    canvas.setFontColour(colours::kWhite);
     canvas.setFontSize(14);
     canvas.setFontStyle({.bold = true, .italic = true});
     const int width = canvas.textWidth("time+10");
@@ -206,13 +206,13 @@ TEST_F(QImageCanvasTest, SettingsPersistAcrossCallsAndReads) {
     canvas.ellipse(200, 200, 220, 220);
     (void)canvas.image();  // a repaint in between must not reset anything
     canvas.rectangle(300, 300, 310, 310);
-    EXPECT_EQ(at(300, 300), colours::red);
-    EXPECT_EQ(at(305, 305), colours::yellow);
-    EXPECT_EQ(at(210, 210), colours::yellow);
+    EXPECT_EQ(at(300, 300), colours::kRed);
+    EXPECT_EQ(at(305, 305), colours::kYellow);
+    EXPECT_EQ(at(210, 210), colours::kYellow);
     EXPECT_EQ(canvas.textWidth("time+10"), width);
     canvas.textOut(100, 200, "time+10");
-    EXPECT_EQ(count(colours::white, 100, 200, 100 + width, 230),
-              count(colours::white, 100, 100, 100 + width, 130));
+    EXPECT_EQ(count(colours::kWhite, 100, 200, 100 + width, 230),
+              count(colours::kWhite, 100, 100, 100 + width, 130));
 }
 
 TEST_F(QImageCanvasTest, TextGrowsWithSizeAndBold) {
@@ -233,7 +233,7 @@ TEST_F(QImageCanvasTest, TextBoxHeightFollowsPointsAt96Dpi) {
         int points, pixels;
     };
     for (const Size size : {Size{7, 9}, Size{9, 12}, Size{10, 13}, Size{14, 19}, Size{20, 27}}) {
-        canvas.setBrushColour(colours::black);
+        canvas.setBrushColour(colours::kBlack);
         canvas.rectangle(0, 0, 400, 400);
         canvas.setBrushColour(kBlue);
         canvas.setFontColour(kBlue);
@@ -247,8 +247,8 @@ TEST_F(QImageCanvasTest, TextBoxHeightFollowsPointsAt96Dpi) {
 
 // Every Japanese label of the field shows as its own glyph, not as a box for a missing one.
 TEST_F(QImageCanvasTest, JapaneseGlyphsShow) {
-    canvas.setBrushColour(colours::black);
-    canvas.setFontColour(colours::white);
+    canvas.setBrushColour(colours::kBlack);
+    canvas.setFontColour(colours::kWhite);
     canvas.setFontSize(9);
     const char* glyphs[] = {"時", "毒", "◎", "×"};
     std::vector<QImage> drawn;
@@ -256,7 +256,7 @@ TEST_F(QImageCanvasTest, JapaneseGlyphsShow) {
         const int x = 40 * i;
         canvas.textOut(x, 0, glyphs[i]);
         EXPECT_GT(canvas.textWidth(glyphs[i]), 0) << glyphs[i];
-        EXPECT_GT(count(colours::white, x, 0, x + 40, 20), 4) << glyphs[i];
+        EXPECT_GT(count(colours::kWhite, x, 0, x + 40, 20), 4) << glyphs[i];
         drawn.push_back(canvas.image().copy(x, 0, 40, 20));
     }
     for (int i = 0; i < 4; ++i)
@@ -270,25 +270,25 @@ TEST_F(QImageCanvasTest, RepaintHookSeesEverythingDrawnSoFar) {
         ++calls;
         seen = at(150, 150);
     });
-    canvas.setPenColour(colours::white);
-    canvas.setBrushColour(colours::white);
+    canvas.setPenColour(colours::kWhite);
+    canvas.setBrushColour(colours::kWhite);
     canvas.ellipse(100, 100, 200, 200);  // drawn by the painter, which must be flushed
     canvas.repaintNow();
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(seen, colours::white);
+    EXPECT_EQ(seen, colours::kWhite);
 }
 
 TEST_F(QImageCanvasTest, ACopyOfThePictureDoesNotChangeWithLaterDrawing) {
-    canvas.setBrushColour(colours::white);
+    canvas.setBrushColour(colours::kWhite);
     canvas.ellipse(0, 0, 20, 20);
     const QImage before = canvas.image();
-    canvas.setPenColour(colours::red);
-    canvas.setBrushColour(colours::red);
+    canvas.setPenColour(colours::kRed);
+    canvas.setBrushColour(colours::kRed);
     canvas.rectangle(0, 0, 400, 400);
     canvas.ellipse(0, 0, 20, 20);
     EXPECT_EQ(before.pixel(10, 10), qRgb(255, 255, 255));
     EXPECT_EQ(before.pixel(300, 300), qRgb(0, 0, 0));
-    EXPECT_EQ(at(300, 300), colours::red);
+    EXPECT_EQ(at(300, 300), colours::kRed);
 }
 
 // A paint shows again only what the drawing since the last one really changed: the changed rows,
@@ -304,8 +304,8 @@ class CanvasChanges : public QImageCanvasTest, public testing::WithParamInterfac
 
 TEST_P(CanvasChanges, AreFoundCloselyAndShownPictureFollows) {
     const ChangeCase& c = GetParam();
-    canvas.setPenColour(colours::white);
-    canvas.setBrushColour(colours::white);
+    canvas.setPenColour(colours::kWhite);
+    canvas.setBrushColour(colours::kWhite);
     c.draw(canvas);
     QRegion expected;
     for (const QRect& r : c.changed) expected += r;
@@ -319,8 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ChangeCase{"nothing drawn", [](Canvas&) {}, {}},
                     ChangeCase{"the whole field redrawn as it was",
                                [](Canvas& c) {
-                                   c.setPenColour(colours::black);
-                                   c.setBrushColour(colours::black);
+                                   c.setPenColour(colours::kBlack);
+                                   c.setBrushColour(colours::kBlack);
                                    c.rectangle(0, 0, 400, 400);
                                },
                                {}},
@@ -389,9 +389,9 @@ TEST_F(QImageCanvasTest, ChangesCoverEveryChangedPixelAndLittleElse) {
         QRegion touched;
         const int shapes = 1 + static_cast<int>(random() % 6);
         for (int i = 0; i < shapes; ++i) {
-            const Colour colour = random() % 2 ? colours::white : colours::red;
+            const Colour colour = random() % 2 ? colours::kWhite : colours::kRed;
             canvas.setPenColour(colour);
-            canvas.setBrushColour(random() % 3 ? colour : colours::black);
+            canvas.setBrushColour(random() % 3 ? colour : colours::kBlack);
             const int x1 = coordinate();
             const int y1 = coordinate();
             const int x2 = x1 + static_cast<int>(random() % 60);
@@ -412,10 +412,10 @@ TEST_F(QImageCanvasTest, ChangesCoverEveryChangedPixelAndLittleElse) {
 }
 
 TEST_F(QImageCanvasTest, AChangeUndoneBeforeThePaintIsNoChange) {
-    canvas.setBrushColour(colours::white);
+    canvas.setBrushColour(colours::kWhite);
     canvas.rectangle(100, 100, 120, 120);
-    canvas.setPenColour(colours::black);
-    canvas.setBrushColour(colours::black);
+    canvas.setPenColour(colours::kBlack);
+    canvas.setBrushColour(colours::kBlack);
     canvas.rectangle(100, 100, 120, 120);
     EXPECT_TRUE(canvas.takeChanges().isEmpty());
 }
@@ -436,9 +436,9 @@ TEST_F(QImageCanvasTest, TextKeepsItsGlyphsInEveryColourPairAndAtTheEdge) {
         return glyphs;
     };
     canvas.setBrushColour(kBlue);
-    canvas.setFontColour(colours::white);
+    canvas.setFontColour(colours::kWhite);
     canvas.textOut(20, 20, " EX+");
-    const auto first = pattern(20, 20, colours::white, width);
+    const auto first = pattern(20, 20, colours::kWhite, width);
     ASSERT_GT(std::count(first.begin(), first.end(), true), 0);
 
     for (int round = 0; round < 2; ++round) {
@@ -455,10 +455,10 @@ TEST_F(QImageCanvasTest, TextKeepsItsGlyphsInEveryColourPairAndAtTheEdge) {
 
     // Over the right edge only the columns on the picture are drawn, glyphs as before.
     canvas.setBrushColour(kBlue);
-    canvas.setFontColour(colours::white);
+    canvas.setFontColour(colours::kWhite);
     const int visible = QImageCanvas::kSize - 390;
     canvas.textOut(390, 200, " EX+");
-    auto edge = pattern(390, 200, colours::white, visible);
+    auto edge = pattern(390, 200, colours::kWhite, visible);
     std::vector<bool> expected;
     for (int dy = 0; dy < 12; ++dy)
         for (int dx = 0; dx < visible; ++dx) expected.push_back(first[dy * width + dx]);

@@ -10,10 +10,10 @@ constexpr int kTrailEntries = 7;
 // A grid as 20 arrays of 100, indexed [column][row].
 std::string gridJson(const Grid& grid) {
     std::string out = "[";
-    for (int c = 0; c < GRID_COLUMNS; ++c) {
+    for (int c = 0; c < kGridColumns; ++c) {
         if (c > 0) out += ',';
         out += '[';
-        for (int r = 0; r < GRID_ROWS; ++r) {
+        for (int r = 0; r < kGridRows; ++r) {
             if (r > 0) out += ',';
             out += std::to_string(grid[c][r]);
         }
