@@ -8,6 +8,8 @@
 
 #include "platform/canvas.h"
 
+#include "stages/cell_grid.h"
+
 // Every variable of the game. It lives for the whole run, starts zeroed and is shared by every
 // handler. Texts are UTF-8 (decoded from Shift-JIS where they come from a file).
 
@@ -20,10 +22,10 @@ constexpr int kGridRows = 100;
 
 // [column][row], stored column by column. The play cells are columns 1..10 and rows 1..20;
 // every other cell is margin: real storage, never drawn, never counted for the stage clear.
-using Grid = std::array<std::array<std::int32_t, kGridRows>, kGridColumns>;
+using Grid = CellGrid<kGridColumns, kGridRows>;
 
 constexpr bool inGrid(int c, int r) {
-    return c >= 0 && c < kGridColumns && r >= 0 && r < kGridRows;
+    return Grid::contains(c, r);
 }
 constexpr bool isPlayCell(int c, int r) {
     return c >= 1 && c <= 10 && r >= 1 && r <= 20;

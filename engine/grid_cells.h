@@ -8,9 +8,9 @@
 // the walls, or an area reaching beyond column 0 or row 0, touches nothing there.
 
 inline std::int32_t cellAt(const Grid& grid, int c, int r) {
-    return inGrid(c, r) ? grid[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] : 0;
+    return Grid::contains(c, r) ? grid.at(c, r) : 0;
 }
 
 inline void setCell(Grid& grid, int c, int r, std::int32_t value) {
-    if (inGrid(c, r)) grid[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = value;
+    if (Grid::contains(c, r)) grid.at(c, r) = value;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "stages/cell_grid.h"
 #include "stages/stage_design.h"
 
 // Where a ball can fly: the flood over the play cells that both reachability questions ask, the
@@ -13,8 +14,7 @@
 
 // One mark per cell [c][r], for the play cells 1..10 x 1..20 and the ring of margin cells around
 // them.
-using PlayCellMarks =
-    std::array<std::array<bool, StageDesign::kPlayRows + 2>, StageDesign::kPlayColumns + 2>;
+using PlayCellMarks = CellGrid<StageDesign::kPlayColumns + 2, StageDesign::kPlayRows + 2, bool>;
 
 // Marks in `reached` every play cell joined to a start cell, side by side, through cells that
 // passable(c, r) lets through; a start cell must be passable itself. Play cells that it does not

@@ -32,7 +32,7 @@ constexpr Cell kNeighbours4[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 // has reached.
 class Search {
   public:
-    explicit Search(const StageField& field) : block_(field.block) {}
+    explicit Search(const StageField& field) : block_(field) {}
 
     // Floods, fires the areas of what was reached, and floods again until nothing changes.
     void settle() {
@@ -202,9 +202,9 @@ class Search {
         return true;
     }
 
-    std::array<std::array<int, 22>, 12> block_;
+    StageField block_;
     PlayCellMarks reached_{};
-    std::array<std::array<bool, 22>, 12> spawned_{};
+    PlayCellMarks spawned_{};
 };
 
 }  // namespace
@@ -212,7 +212,7 @@ class Search {
 StageField stageField(const StageDesign& stage) {
     StageField field;
     for (int c = 0; c < StageDesign::kColumns; ++c) {
-        for (int r = 0; r < 22; ++r) field.block[c][r] = stage.block[c][r];
+        for (int r = 0; r < StageField::kRows; ++r) field[c][r] = stage.block[c][r];
     }
     return field;
 }

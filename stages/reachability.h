@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "stages/cell_grid.h"
 #include "stages/stage_design.h"
 
 // Which breakable blocks of a stage the ball can ever clear, by touching them or by the area of
@@ -11,11 +12,10 @@
 // is empty or breakable; indestructible blocks (13) and hardening blocks (26, which turn into
 // 13 when hit) are walls. Bombs, SUPER, row and circle blocks clear their areas, walls included,
 // and a lit fuse burns through every fuse block joined to it.
-struct StageField {
-    // block[c][r] for columns 0..11 and rows 0..21: the play cells 1..10 x 1..20 and the ring of
-    // margin cells around them.
-    std::array<std::array<int, 22>, 12> block{};
-};
+//
+// The field is [c][r] for columns 0..11 and rows 0..21: the play cells 1..10 x 1..20 and the ring
+// of margin cells around them.
+using StageField = CellGrid<StageDesign::kPlayColumns + 2, StageDesign::kPlayRows + 2, int>;
 
 // The cells of a stage that the search looks at.
 StageField stageField(const StageDesign& stage);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "stages/cell_grid.h"
+
 // One stage as its author wrote it: the block codes of the map's columns 0..10 and rows 0..99
 // (the play cells are columns 1..10, rows 1..20; the rest are margin cells), title and author
 // in UTF-8.
@@ -13,7 +15,7 @@ struct StageDesign {
     static constexpr int kPlayColumns = 10;
     static constexpr int kPlayRows = 20;
 
-    using Blocks = std::array<std::array<int, kRows>, kColumns>;
+    using Blocks = CellGrid<kColumns, kRows, int>;
 
     int number = 0;
     std::string title;
@@ -32,7 +34,7 @@ struct StageDesign {
         return column >= 1 && column <= kPlayColumns && row >= 1 && row <= kPlayRows;
     }
     static constexpr bool inMap(int column, int row) {
-        return column >= 0 && column < kColumns && row >= 0 && row < kRows;
+        return Blocks::contains(column, row);
     }
 };
 

@@ -159,6 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{"SuperWithoutCorners", 14, 5, 10, around(5, 10, 2, false), 10},
                       AreaCase{"SuperSkipsOutsideTheGrid", 14, 1, 1, around(1, 1, 2, false), 10},
                       AreaCase{"SuperAtTheGridCorner", 14, 0, 0, around(0, 0, 2, false), 10},
+                      AreaCase{"SuperAtTheFarGridCorner", 14, kGridColumns - 1, kGridRows - 1,
+                               around(kGridColumns - 1, kGridRows - 1, 2, false), 10},
                       AreaCase{"BeamStaysInColumnsOneToTen", 15, 4, 7, row(4, 7), 10},
                       AreaCase{"BeamFromTheMargin", 15, 11, 7, row(11, 7), 10}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -19,7 +19,7 @@ StageField fieldOf(const std::vector<std::string>& rows) {
     for (size_t r = 0; r < rows.size(); ++r) {
         for (size_t c = 0; c < rows[r].size(); ++c) {
             const auto code = codes.find(rows[r][c]);
-            field.block[c + 1][r + 1] = code == codes.end() ? 0 : code->second;
+            field[c + 1][r + 1] = code == codes.end() ? 0 : code->second;
         }
     }
     return field;
