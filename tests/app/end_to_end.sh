@@ -183,6 +183,6 @@ start_game
 wait_for "main window in the locale's language" has_main_window
 window=$(main_window)
 wait_for "how-to-play line of LANG=$GAME_LANG in $EXPECTED_LANGUAGE" howto_is
-close_and_wait "$window"
+close_and_wait "$window" game_pid
 
 echo "end to end (LANG=$GAME_LANG): all passed"
