@@ -113,13 +113,7 @@ int main(int argc, char* argv[]) {
     if (auto status = answerInfoOption(language.rest, "zelvon-block", help, std::cout)) {
         return *status;
     }
-    if (!language.known) {
-        std::cerr << "zelvon-block: "
-                  << fillPlaces(translate("main", "--lang takes ja or en, not \"%1\""),
-                                {language.asked.value_or("")})
-                  << "\n";
-        return 2;
-    }
+    if (auto status = refuseUnknownLanguage(language, "zelvon-block", std::cerr)) return *status;
     const std::vector<std::string>& args = language.rest;
     for (const std::string& arg : args) {
         if (arg.starts_with('-')) {

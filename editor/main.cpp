@@ -43,13 +43,7 @@ int main(int argc, char** argv) {
     if (auto status = answerInfoOption(language.rest, "zelvon-editor", help, std::cout)) {
         return *status;
     }
-    if (!language.known) {
-        std::cerr << "zelvon-editor: "
-                  << fillPlaces(translate("main", "--lang takes ja or en, not \"%1\""),
-                                {language.asked.value_or("")})
-                  << "\n";
-        return 2;
-    }
+    if (auto status = refuseUnknownLanguage(language, "zelvon-editor", std::cerr)) return *status;
     if (language.rest.size() > 1 ||
         (language.rest.size() == 1 && language.rest[0].starts_with('-'))) {
         std::cerr << translate("main",

@@ -26,6 +26,16 @@ LanguageRequest languageFromArguments(const std::vector<std::string>& arguments)
     return request;
 }
 
+std::optional<int> refuseUnknownLanguage(const LanguageRequest& request, std::string_view program,
+                                         std::ostream& err) {
+    if (request.known) return std::nullopt;
+    err << program << ": "
+        << fillPlaces(translate("main", "--lang takes ja or en, not \"%1\""),
+                      {request.asked.value_or("")})
+        << "\n";
+    return 2;
+}
+
 QString languageForLocale(const QStringList& uiLanguages) {
     for (const QString& ui : uiLanguages) {
         // "ja-JP", "en_GB", "ja": the language is what comes before the region.

@@ -3,7 +3,9 @@
 #include <QStringList>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QTranslator;
@@ -23,6 +25,12 @@ struct LanguageRequest {
     std::vector<std::string> rest;
 };
 LanguageRequest languageFromArguments(const std::vector<std::string>& arguments);
+
+// A language the game does not know, refused in the language the program already speaks:
+// "PROGRAM: --lang takes ja or en, not "xx"" on `err` and the exit status 2; nothing for a
+// known one.
+std::optional<int> refuseUnknownLanguage(const LanguageRequest& request, std::string_view program,
+                                         std::ostream& err);
 
 // The language for the locale's preferred languages (as Qt reads LANGUAGE, LC_ALL, LC_MESSAGES
 // and LANG): the first one the game ships, English when none is.

@@ -15,6 +15,7 @@
 #include "engine/tick.h"
 #include "platform/qimage_canvas.h"
 #include "platform/random_source.h"
+#include "tests/engine/stage_under_way.h"
 #include "tests/platform/gui_app.h"
 #include "tests/support/recording_player.h"
 #include "tests/support/temp_folder.h"
@@ -32,21 +33,7 @@ void setUpStage(Game& g) {
     const std::int32_t codes[] = {1, 11, 16, 10, 27, 28, 14, 26, 21, 2};
     for (int c = 1; c <= 10; ++c) setCell(s.block, c, 2, codes[c - 1]);
     for (int c = 1; c <= 10; c += 3) setCell(s.block, c, 17, 1 + c % 4);
-    s.hp = 3;
-    s.time_left = 150;
-    s.speed = kDefaultSpeed;
-    s.combo = 1;
-    s.ball_x.fill(200);
-    s.ball_y.fill(366);
-    s.bar_x = 200;
-    s.bar_y = 370;
-    s.bar_w = 40;
-    s.banner_1 = "STAGE";
-    s.banner_2 = "title";
-    g.form.select_box.visible = false;
-    g.form.start.enabled = false;
-    g.form.next_b.enabled = false;
-    g.form.Timer1.setEnabled(true);
+    setUpStageUnderWay(g);
 }
 
 struct Phase {

@@ -68,13 +68,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string>& args = language.rest;
     const std::string help = translate("stage-tool", kHelp);
     if (auto status = answerInfoOption(args, "zelvon-stage-tool", help, std::cout)) return *status;
-    if (!language.known) {
-        std::cerr << "zelvon-stage-tool: "
-                  << fillPlaces(translate("main", "--lang takes ja or en, not \"%1\""),
-                                {language.asked.value_or("")})
-                  << "\n";
-        return 2;
-    }
+    if (auto status = refuseUnknownLanguage(language, "zelvon-stage-tool", std::cerr))
+        return *status;
     if (args.empty()) return usage();
     const std::string& command = args[0];
     try {
