@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "music/midi_file.h"
+#include "music/score/midi_writer.h"
+#include "music/score/score_reader.h"
 #include "platform/error.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "tools/build-music/midi_writer.h"
-#include "tools/build-music/score_reader.h"
 
 namespace {
 

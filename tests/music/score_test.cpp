@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "music/midi_file.h"
-#include "tools/build-music/midi_writer.h"
-#include "tools/build-music/score_reader.h"
+#include "music/score/midi_writer.h"
+#include "music/score/score_reader.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <string>
 
+#include "music/score/midi_writer.h"
+#include "music/score/score_reader.h"
 #include "platform/file_reading.h"
 #include "platform/safe_save.h"
-#include "tools/build-music/midi_writer.h"
-#include "tools/build-music/score_reader.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

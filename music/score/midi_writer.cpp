@@ -1,4 +1,4 @@
-#include "tools/build-music/midi_writer.h"
+#include "music/score/midi_writer.h"
 
 #include <algorithm>
 #include <cstdint>

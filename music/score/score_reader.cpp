@@ -1,4 +1,4 @@
-#include "tools/build-music/score_reader.h"
+#include "music/score/score_reader.h"
 
 #include <algorithm>
 #include <cctype>

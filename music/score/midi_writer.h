@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tools/build-music/song.h"
+#include "music/score/song.h"
 
 // A Standard MIDI File (format 1): a conductor track with the title, time signature and tempo,
 // then one track per part. The same song always gives the same bytes.
