@@ -10,7 +10,6 @@
 #include "editor/game_link.h"
 #include "platform/error.h"
 #include "platform/language.h"
-#include "platform/program_folder.h"
 #include "platform/program_info.h"
 #include "platform/translation.h"
 
@@ -33,12 +32,7 @@ constexpr const char* kHelp = TRANSLATABLE(
 }  // namespace
 
 int main(int argc, char** argv) {
-    const LanguageRequest language =
-        languageFromArguments(std::vector<std::string>(argv + 1, argv + argc));
-    // The game's catalogues: beside the installed game's content, or in the build's game folder.
-    // A language the game does not know is told in the locale's.
-    installLanguage(chosenLanguage(language.known ? language : LanguageRequest{}),
-                    catalogueFolderOfTool(programFolder()));
+    const LanguageRequest language = speakTheToolsLanguage(argc, argv);
     const std::string help = translate("main", kHelp);
     if (auto status = answerInfoOption(language.rest, "zelvon-editor", help, std::cout)) {
         return *status;

@@ -95,3 +95,11 @@ std::string installLanguage(const QString& language, const std::filesystem::path
     });
     return {};
 }
+
+LanguageRequest speakTheToolsLanguage(int argc, char** argv) {
+    LanguageRequest language =
+        languageFromArguments(std::vector<std::string>(argv + 1, argv + argc));
+    installLanguage(chosenLanguage(language.known ? language : LanguageRequest{}),
+                    catalogueFolderOfTool(programFolder()));
+    return language;
+}

@@ -53,3 +53,8 @@ std::filesystem::path catalogueFolderOfTool(const std::filesystem::path& program
 // leaves the game's own texts; the returned text says why, empty when all went well.
 std::string installLanguage(const QString& language, const std::filesystem::path& folder);
 void teachTheApplication();
+
+// A program other than the game (the editor, the stage tool) takes `--lang` from its command line
+// and speaks the language chosen, from the catalogues beside its folder; an unknown language is
+// left to refuseUnknownLanguage, told in the locale's. Returns what the command line asked.
+LanguageRequest speakTheToolsLanguage(int argc, char** argv);

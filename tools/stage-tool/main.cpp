@@ -14,7 +14,6 @@
 #include "platform/error.h"
 #include "platform/integer.h"
 #include "platform/language.h"
-#include "platform/program_folder.h"
 #include "platform/program_info.h"
 #include "platform/translation.h"
 #include "sim/player_options.h"
@@ -60,11 +59,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const LanguageRequest language =
-        languageFromArguments(std::vector<std::string>(argv + 1, argv + argc));
-    // A language the game does not know is told in the locale's.
-    installLanguage(chosenLanguage(language.known ? language : LanguageRequest{}),
-                    catalogueFolderOfTool(programFolder()));
+    const LanguageRequest language = speakTheToolsLanguage(argc, argv);
     const std::vector<std::string>& args = language.rest;
     const std::string help = translate("stage-tool", kHelp);
     if (auto status = answerInfoOption(args, "zelvon-stage-tool", help, std::cout)) return *status;
