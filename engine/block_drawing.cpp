@@ -14,52 +14,56 @@ using Cycle = std::array<Colour, 4>;
 
 // The plain fill of a block; none for codes drawn in whatever brush the step before left.
 std::optional<Colour> plainFill(std::int32_t code, int p) {
-    static constexpr Cycle kBomb{14002943, 11889407, 8388863, 6226109};
-    static constexpr Cycle kWhiteCircle{255, 65535, 16711680, 32768};
-    static constexpr Cycle kBeam{33023, 47615, 59135, 26367};
-    static constexpr Cycle kHardening{16777215, 15921906, 12632256, 15921906};
+    static constexpr Cycle kBomb{rgb(255, 170, 213), rgb(255, 106, 181), rgb(255, 0, 128),
+                                 rgb(189, 0, 95)};
+    static constexpr Cycle kWhiteCircle{rgb(255, 0, 0), rgb(255, 255, 0), rgb(0, 0, 255),
+                                        rgb(0, 128, 0)};
+    static constexpr Cycle kBeam{rgb(255, 128, 0), rgb(255, 185, 0), rgb(255, 230, 0),
+                                 rgb(255, 102, 0)};
+    static constexpr Cycle kHardening{rgb(255, 255, 255), rgb(242, 242, 242), rgb(192, 192, 192),
+                                      rgb(242, 242, 242)};
     const auto i = static_cast<std::size_t>(p);
     switch (code) {
         case 1:
-            return 16777215;
+            return rgb(255, 255, 255);
         case 2:
-            return 13697023;
+            return rgb(255, 255, 208);
         case 3:
-            return 8454143;
+            return rgb(255, 255, 128);
         case 4:
-            return 62194;
+            return rgb(242, 242, 0);
         case 5:
-            return 50886;
+            return rgb(198, 198, 0);
         case 6:
-            return 38807;
+            return rgb(151, 151, 0);
         case 7:
-            return 27756;
+            return rgb(108, 108, 0);
         case 8:
-            return 17990;
+            return rgb(70, 70, 0);
         case 9:
-            return 9691432;
+            return rgb(40, 225, 147);
         case 10:
             return kBomb[i];
         case 12:
             return kWhiteCircle[i];
         case 13:
-            return 8421504;
+            return rgb(128, 128, 128);
         case 15:
             return kBeam[i];
         case 18:
-            return 16759929;
+            return rgb(121, 188, 255);
         case 19:
-            return 16711935;
+            return rgb(255, 0, 255);
         case 22:
-            return 12615935;
+            return rgb(255, 128, 192);
         case 25:
-            return 10658559;
+            return rgb(255, 162, 162);
         case 26:
             return kHardening[i];
         case 29:
-            return 0;  // black on the black field
+            return rgb(0, 0, 0);  // black on the black field
         case 32:
-            return 13672351;
+            return rgb(159, 159, 208);
         default:
             return std::nullopt;
     }
@@ -82,25 +86,56 @@ constexpr Cycle same(Colour c) {
 }
 
 constexpr std::array<Labelled, 12> kLabelled{{
-    {11, same(8421376), std::nullopt, "SLOW", same(11382106), 9, 2, 4},
-    {16, same(65280), std::nullopt, TRANSLATABLE("blocks", " 時×"), same(16711808), 9, 2, 4},
-    {17, same(14239014), std::nullopt, " LIFE", same(15240313), 9, 2, 4},
-    {20, same(16384), std::nullopt, TRANSLATABLE("blocks", "  毒"), same(5548032), 9, 2, 4},
-    {21, same(16752078), std::nullopt, "SMALL", same(16711808), 7, 2, 5},
-    {23, same(16711808), std::nullopt, "LONG", same(16752078), 9, 2, 4},
-    {24, same(65280), std::nullopt, TRANSLATABLE("blocks", " 時◎"), same(16711808), 9, 2, 4},
-    {27, same(8412160), std::nullopt, "  EX", {16777088, 16744448, 12615680, 10485760}, 9, 2, 4},
-    {28,
-     {8684544, 6184448, 4210688, 9539840},
+    {11, same(rgb(0, 128, 128)), std::nullopt, "SLOW", same(rgb(90, 173, 173)), 9, 2, 4},
+    {16, same(rgb(0, 255, 0)), std::nullopt, TRANSLATABLE("blocks", " 時×"), same(rgb(128, 0, 255)),
+     9, 2, 4},
+    {17, same(rgb(38, 69, 217)), std::nullopt, " LIFE", same(rgb(121, 140, 232)), 9, 2, 4},
+    {20, same(rgb(0, 64, 0)), std::nullopt, TRANSLATABLE("blocks", "  毒"), same(rgb(0, 168, 84)),
+     9, 2, 4},
+    {21, same(rgb(206, 157, 255)), std::nullopt, "SMALL", same(rgb(128, 0, 255)), 7, 2, 5},
+    {23, same(rgb(128, 0, 255)), std::nullopt, "LONG", same(rgb(206, 157, 255)), 9, 2, 4},
+    {24, same(rgb(0, 255, 0)), std::nullopt, TRANSLATABLE("blocks", " 時◎"), same(rgb(128, 0, 255)),
+     9, 2, 4},
+    {27,
+     same(rgb(0, 92, 128)),
      std::nullopt,
-     " EX+",
-     {14540032, 16777092, 8684544, 6184448},
+     "  EX",
+     {rgb(128, 255, 255), rgb(0, 128, 255), rgb(0, 128, 192), rgb(0, 0, 160)},
      9,
      2,
      4},
-    {14, {15654399, 11889407, 8388863, 6226109}, std::nullopt, "SUPER", same(11361279), 7, 2, 4},
-    {30, {9812481, 12249345, 13499911, 10537217}, 8421376, "  *", same(14089780), 10, 6, 4},
-    {31, {16744703, 16734673, 16734719, 16727203}, 11429079, "", same(0), 0, 0, 0},
+    {28,
+     {rgb(0, 132, 132), rgb(0, 94, 94), rgb(0, 64, 64), rgb(0, 145, 145)},
+     std::nullopt,
+     " EX+",
+     {rgb(0, 221, 221), rgb(132, 255, 255), rgb(0, 132, 132), rgb(0, 94, 94)},
+     9,
+     2,
+     4},
+    {14,
+     {rgb(255, 221, 238), rgb(255, 106, 181), rgb(255, 0, 128), rgb(189, 0, 95)},
+     std::nullopt,
+     "SUPER",
+     same(rgb(255, 91, 173)),
+     7,
+     2,
+     4},
+    {30,
+     {rgb(1, 186, 149), rgb(1, 233, 186), rgb(7, 254, 205), rgb(1, 201, 160)},
+     rgb(0, 128, 128),
+     "  *",
+     same(rgb(52, 254, 214)),
+     10,
+     6,
+     4},
+    {31,
+     {rgb(255, 128, 255), rgb(209, 89, 255), rgb(255, 89, 255), rgb(163, 60, 255)},
+     rgb(215, 100, 174),
+     "",
+     same(rgb(0, 0, 0)),
+     0,
+     0,
+     0},
 }};
 
 const Labelled* labelledKind(std::int32_t code) {
