@@ -13,6 +13,9 @@
 #              LATENCY_SAMPLES times (default 200) and polls the bar's row of the screen every
 #              0.2 ms until the bar shows the move: pointer to pixels, p50/p90/p99 in ms, a fresh
 #              start a round, music off.
+#   latency in play  the same measure with the ball in play: ball-keeper keeps it for
+#              PLAY_SECONDS and times each of its own moves that takes the bar 4 pixels or more
+#              (the bar's bottom edge, row 372, which the ball in play never reaches).
 # First, for scale: what ball-keeper's reading costs the X server alone, and what paint-floor (a
 # bare Qt widget painting a ball-sized square at the same 64 a second) costs alone.
 # CPU is % of one core: utime+stime from /proc over the wall time. Prints a line per run and
@@ -175,7 +178,27 @@ latency_once() {
     stop_game
 }
 
-for round in $(seq "$rounds"); do latency_once "$round"; done
+# Pointer to pixels with the ball in play: ball-keeper times its own moves of the bar.
+latency_in_play_once() {
+    local round=$1
+    start_fresh_game 0
+    sleep 2
+    window_origin
+    click 92 175; sleep 1      # FIRST CORSE
+    click 472 345; sleep 1.5   # START
+    click 200 385              # launch
+    local load
+    load=$(cut -d' ' -f1 /proc/loadavg)
+    "$keeper" keep "$play_seconds" "$ox" "$oy" latency >"$work/keep.txt"
+    echo "latency_in_play round=$round $(grep '^latency' "$work/keep.txt" | sed 's/^latency //')" \
+        "$(sed -n 's/.*\(seen=[^ ]*\).*/ball_\1/p' "$work/keep.txt") load1=$load"
+    stop_game
+}
+
+for round in $(seq "$rounds"); do
+    latency_once "$round"
+    latency_in_play_once "$round"
+done
 
 # The median of each figure over the rounds, music on and off.
 echo

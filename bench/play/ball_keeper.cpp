@@ -10,6 +10,11 @@
 //       on the bar for a while (a click in play would explode the ball): NEXT, then the field.
 //       Prints "from_ns=.. to_ns=.. samples=.. seen=..% resting=..% clicks=.." at the end, the
 //       times on the steady clock the game's frame log uses.
+//   ball-keeper keep SECONDS FIELD_X FIELD_Y latency
+//       The same, and pointer to pixels with the ball in play: after each move that takes the
+//       bar 4 pixels or more, polls the bar's bottom edge (field row 372, which the ball in play
+//       never reaches) every 0.2 ms until the bar's middle is under the pointer; prints
+//       "latency n=.. ok=.. timeouts=.. p50=.. p90=.. p99=.. max=.. ms" at the end.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -25,6 +30,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -47,6 +53,11 @@ constexpr int kWidestBallRun = 13;         // longer white runs are flashes, not
 constexpr int kNextX = 472, kNextY = 381;  // NEXT, in window pixels
 constexpr int kSamplesPerSecond = 50;
 constexpr double kRestSeconds = 0.3;
+constexpr int kBarEdgeRow = 372;  // the bar's bottom edge, drawn in kBarEdgeColour
+constexpr std::uint32_t kBarEdgeColour = 0x808080;
+constexpr int kLeastTimedMove = 4;  // pixels; a smaller step is hard to tell from the last place
+constexpr auto kPollPeriod = std::chrono::microseconds(200);
+constexpr auto kLatencyBound = std::chrono::milliseconds(100);
 
 int startAndWaitForMap(char** command) {
     Display* display = XOpenDisplay(nullptr);
@@ -139,6 +150,70 @@ class FieldReader {
     XShmSegmentInfo shm_{};
 };
 
+// The field's row with the bar's bottom edge, read through shared memory like the field.
+class BarEdgeReader {
+  public:
+    BarEdgeReader(Display* display, int x, int y) : display_(display), x_(x), y_(y) {
+        const int screen = DefaultScreen(display);
+        image_ = XShmCreateImage(display, DefaultVisual(display, screen),
+                                 DefaultDepth(display, screen), ZPixmap, nullptr, &shm_, kField, 1);
+        shm_.shmid = shmget(IPC_PRIVATE, image_->bytes_per_line, IPC_CREAT | 0600);
+        shm_.shmaddr = image_->data = static_cast<char*>(shmat(shm_.shmid, nullptr, 0));
+        shm_.readOnly = False;
+        XShmAttach(display, &shm_);
+        XSync(display, False);
+        shmctl(shm_.shmid, IPC_RMID, nullptr);
+    }
+    ~BarEdgeReader() {
+        XShmDetach(display_, &shm_);
+        XDestroyImage(image_);
+        shmdt(shm_.shmaddr);
+    }
+
+    // The middle of the longest run of the edge's colour in field pixels, or -1.
+    double barMiddle() {
+        XShmGetImage(display_, DefaultRootWindow(display_), image_, x_, y_ + kBarEdgeRow,
+                     AllPlanes);
+        const auto* line = reinterpret_cast<const std::uint32_t*>(image_->data);
+        int bestStart = -1, bestLength = 0;
+        for (int col = 0; col < kField;) {
+            if ((line[col] & 0xFFFFFF) != kBarEdgeColour) {
+                ++col;
+                continue;
+            }
+            int end = col;
+            while (end < kField && (line[end] & 0xFFFFFF) == kBarEdgeColour) ++end;
+            if (end - col > bestLength) bestStart = col, bestLength = end - col;
+            col = end;
+        }
+        return bestStart < 0 ? -1 : bestStart + (bestLength - 1) / 2.0;
+    }
+
+  private:
+    Display* display_;
+    int x_, y_;
+    XImage* image_ = nullptr;
+    XShmSegmentInfo shm_{};
+};
+
+// Pointer to pixels of the moves timed so far, in ms.
+struct LatencyLog {
+    std::vector<double> ms;
+    int timeouts = 0;
+
+    void print() {
+        std::sort(ms.begin(), ms.end());
+        auto at = [&](double q) {
+            if (ms.empty()) return 0.0;
+            const auto rank = static_cast<std::size_t>(std::ceil(q * ms.size()));
+            return ms[std::clamp<std::size_t>(rank, 1, ms.size()) - 1];
+        };
+        std::printf("latency n=%zu ok=%zu timeouts=%d p50=%.2f p90=%.2f p99=%.2f max=%.2f ms\n",
+                    ms.size() + timeouts, ms.size(), timeouts, at(0.5), at(0.9), at(0.99),
+                    ms.empty() ? 0.0 : ms.back());
+    }
+};
+
 // Where a ball at (x, y) moving (vx, vy) a sample meets the bar's row, off the side walls.
 double landing(double x, double y, double vx, double vy) {
     double at = x + vx * (kMeetRow - y) / vy;
@@ -148,8 +223,24 @@ double landing(double x, double y, double vx, double vy) {
     return left + (folded <= span ? folded : 2 * span - folded);
 }
 
-void keepInPlay(Display* display, double seconds, int fx, int fy) {
+void keepInPlay(Display* display, double seconds, int fx, int fy, bool timeMoves) {
     FieldReader field(display, fx, fy);
+    BarEdgeReader barEdge(display, fx, fy);
+    LatencyLog latency;
+    int pointerX = -1;  // the pointer's last place on the field, -1 after a click
+    // Polls the bar's edge until its middle is under the pointer's x (field pixels).
+    auto timeMove = [&](int x) {
+        const auto movedAt = Clock::now();
+        while (Clock::now() - movedAt < kLatencyBound) {
+            if (std::abs(barEdge.barMiddle() - x) <= 1) {
+                latency.ms.push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - movedAt).count());
+                return;
+            }
+            std::this_thread::sleep_for(kPollPeriod);
+        }
+        ++latency.timeouts;
+    };
     auto pointTo = [&](int x, int y) {
         XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
         XFlush(display);
@@ -194,12 +285,17 @@ void keepInPlay(Display* display, double seconds, int fx, int fy) {
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
             click(fx + kField / 2, fy + kPointerRow);
             ++clicks;
+            pointerX = -1;
             stillSamples = 0;
             lastX = lastY = -1;
         } else {
             const int x =
                 static_cast<int>(std::clamp(target, double(kBarHalf), double(kField - kBarHalf)));
             pointTo(fx + x, fy + kPointerRow);
+            if (timeMoves && pointerX >= 0 && std::abs(x - pointerX) >= kLeastTimedMove) {
+                timeMove(x);
+            }
+            pointerX = x;
         }
         next += period;
         std::this_thread::sleep_until(next);
@@ -209,15 +305,16 @@ void keepInPlay(Display* display, double seconds, int fx, int fy) {
                 static_cast<long long>(from), static_cast<long long>(to), samples,
                 samples ? 100.0 * seen / samples : 0.0, samples ? 100.0 * resting / samples : 0.0,
                 clicks);
+    if (timeMoves) latency.print();
 }
 
-int keep(double seconds, int fx, int fy) {
+int keep(double seconds, int fx, int fy, bool timeMoves) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "ball-keeper: no X display\n");
         return 1;
     }
-    keepInPlay(display, seconds, fx, fy);
+    keepInPlay(display, seconds, fx, fy, timeMoves);
     XCloseDisplay(display);
     return 0;
 }
@@ -227,11 +324,12 @@ int keep(double seconds, int fx, int fy) {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "start" && argc > 2) return startAndWaitForMap(argv + 2);
-    if (mode == "keep" && argc == 5) {
-        return keep(std::atof(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
+    const bool timeMoves = argc == 6 && std::string(argv[5]) == "latency";
+    if (mode == "keep" && (argc == 5 || timeMoves)) {
+        return keep(std::atof(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), timeMoves);
     }
     std::fprintf(stderr,
                  "usage: ball-keeper start COMMAND [ARG...]\n"
-                 "       ball-keeper keep SECONDS FIELD_X FIELD_Y\n");
+                 "       ball-keeper keep SECONDS FIELD_X FIELD_Y [latency]\n");
     return 2;
 }
