@@ -6,6 +6,7 @@
 #include "platform/error.h"
 #include "platform/integer.h"
 #include "platform/text_codec.h"
+#include "platform/translation.h"
 #include "stages/map_file.h"
 
 namespace {
@@ -27,10 +28,12 @@ void loadMap(Game& g, std::int32_t course, std::int32_t stage) {
         // Read and checked whole when the game started; a stage past the ten is the same
         // missing file it would be in dat/.
         if (stage < 0 || stage >= OwnCourse::kStages) {
-            throw GameError(own->fileName + ": the course has no stage " + decimal(stage));
+            throw GameError(fillPlaces(translate("messages", "%1: the course has no stage %2"),
+                                       {own->fileName, decimal(stage)}));
         }
-        lines.loadFromBytes(own->maps[static_cast<std::size_t>(stage)],
-                            own->fileName + ", stage " + decimal(stage));
+        lines.loadFromBytes(
+            own->maps[static_cast<std::size_t>(stage)],
+            fillPlaces(translate("messages", "%1, stage %2"), {own->fileName, decimal(stage)}));
     } else {
         lines.loadFromFile(g.files.content(mapName(course, stage)));
     }

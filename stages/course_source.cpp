@@ -7,6 +7,7 @@
 
 #include "platform/error.h"
 #include "platform/integer.h"
+#include "platform/translation.h"
 #include "stages/stage_text.h"
 
 namespace {
@@ -78,11 +79,22 @@ class SourceReader {
     void setStage(std::optional<int> stage) { stage_ = stage; }
     void setRow(std::optional<int> row) { row_ = row; }
 
+    // The complaint after the file, the line and, where they are known, the stage and the grid
+    // row; one sentence in the player's language. The file name comes first in every language.
     [[noreturn]] void fail(const std::string& what) const {
-        std::string where = std::string(fileName_) + " line " + std::to_string(lineNumber_);
-        if (stage_) where += ", stage " + std::to_string(*stage_);
-        if (row_) where += ", row " + std::to_string(*row_);
-        throw GameError(where + ": " + what);
+        const std::string file(fileName_);
+        const std::string line = std::to_string(lineNumber_);
+        if (!stage_) {
+            throw GameError(
+                fillPlaces(translate("stage-readers", "%1 line %2: %3"), {file, line, what}));
+        }
+        const std::string stage = std::to_string(*stage_);
+        if (!row_) {
+            throw GameError(fillPlaces(translate("stage-readers", "%1 line %2, stage %3: %4"),
+                                       {file, line, stage, what}));
+        }
+        throw GameError(fillPlaces(translate("stage-readers", "%1 line %2, stage %3, row %4: %5"),
+                                   {file, line, stage, std::to_string(*row_), what}));
     }
 
   private:
@@ -99,7 +111,9 @@ class SourceReader {
 std::string labelledText(SourceReader& reader, std::string_view label) {
     const auto line = reader.next();
     const std::string prefix = std::string(label) + ":";
-    if (!line || !line->starts_with(prefix)) reader.fail("expected \"" + prefix + " <text>\"");
+    if (!line || !line->starts_with(prefix)) {
+        reader.fail(fillPlaces(translate("stage-readers", "expected \"%1 <text>\""), {prefix}));
+    }
     const std::string text(trimmed(line->substr(prefix.size())));
     if (const auto problem = stageTextProblem(text, label)) reader.fail(*problem);
     return text;
@@ -107,15 +121,19 @@ std::string labelledText(SourceReader& reader, std::string_view label) {
 
 int cellCode(SourceReader& reader, std::string_view cell, int column) {
     if (cell == "..") return 0;
-    const std::string where = "column " + std::to_string(column) + ": ";
+    const std::string columnText = std::to_string(column);
     if (cell.size() != 2 ||
         !std::all_of(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        reader.fail(where + "cell \"" + std::string(cell) +
-                    "\" is neither \"..\" nor a two-digit block code");
+        reader.fail(fillPlaces(
+            translate("stage-readers",
+                      "column %1: cell \"%2\" is neither \"..\" nor a two-digit block code"),
+            {columnText, cell}));
     }
     const int code = *integerOf(cell);
     if (code < 1 || code > kHighestCode) {
-        reader.fail(where + "unknown block code " + std::string(cell) + " (codes are 01..32)");
+        reader.fail(fillPlaces(
+            translate("stage-readers", "column %1: unknown block code %2 (codes are 01..32)"),
+            {columnText, cell}));
     }
     return code;
 }
@@ -125,11 +143,14 @@ void readGrid(SourceReader& reader, StageDesign& stage) {
         reader.setRow(row);
         const auto line = reader.next(false);
         if (!line || line->empty() || line->starts_with("margin") || *line == "end") {
-            reader.fail("the grid needs 20 rows; row " + std::to_string(row) + " is missing");
+            reader.fail(
+                fillPlaces(translate("stage-readers", "the grid needs 20 rows; row %1 is missing"),
+                           {std::to_string(row)}));
         }
         const std::vector<std::string_view> cells = words(*line);
         if (cells.size() != kPlayColumns) {
-            reader.fail("expected 10 cells, found " + std::to_string(cells.size()));
+            reader.fail(fillPlaces(translate("stage-readers", "expected 10 cells, found %1"),
+                                   {std::to_string(cells.size())}));
         }
         for (int column = 1; column <= kPlayColumns; ++column) {
             stage.block[column][row] = cellCode(reader, cells[column - 1], column);
@@ -142,34 +163,47 @@ void readMarginsAndEnd(SourceReader& reader, StageDesign& stage) {
     std::set<std::pair<int, int>> placed;
     while (true) {
         const auto line = reader.next();
-        if (!line) reader.fail("the stage has no \"end\"");
+        if (!line) reader.fail(translate("stage-readers", "the stage has no \"end\""));
         if (*line == "end") return;
         const std::vector<std::string_view> parts = words(*line);
         if (parts.empty() || parts[0] != "margin") {
-            reader.fail("expected \"margin <column> <row> <code>\" or \"end\", found \"" +
-                        std::string(*line) + "\"");
+            reader.fail(fillPlaces(
+                translate("stage-readers",
+                          "expected \"margin <column> <row> <code>\" or \"end\", found \"%1\""),
+                {*line}));
         }
-        if (parts.size() != 4) reader.fail("a margin line is \"margin <column> <row> <code>\"");
+        if (parts.size() != 4) {
+            reader.fail(
+                translate("stage-readers", "a margin line is \"margin <column> <row> <code>\""));
+        }
         const auto column = integerOf(parts[1]);
         const auto row = integerOf(parts[2]);
         const auto code = integerOf(parts[3]);
-        if (!column || !row || !code) reader.fail("margin column, row and code must be numbers");
+        if (!column || !row || !code) {
+            reader.fail(translate("stage-readers", "margin column, row and code must be numbers"));
+        }
+        const std::string cell[] = {std::to_string(*column), std::to_string(*row)};
         // The map file holds columns 0..10 only; a block further right would be lost.
         if (*column < 0 || *column >= StageDesign::kColumns || *row < 0 ||
             *row >= StageDesign::kRows) {
-            reader.fail("margin cell " + std::to_string(*column) + " " + std::to_string(*row) +
-                        " is outside the map (columns 0..10, rows 0..99)");
+            reader.fail(fillPlaces(translate("stage-readers",
+                                             "margin cell %1 %2 is outside the map (columns "
+                                             "0..10, rows 0..99)"),
+                                   {cell[0], cell[1]}));
         }
         if (StageDesign::isPlayCell(*column, *row)) {
-            reader.fail("margin cell " + std::to_string(*column) + " " + std::to_string(*row) +
-                        " is a play cell; put it in the grid");
+            reader.fail(fillPlaces(
+                translate("stage-readers", "margin cell %1 %2 is a play cell; put it in the grid"),
+                {cell[0], cell[1]}));
         }
         if (*code < 1 || *code > kHighestCode) {
-            reader.fail("unknown block code " + std::to_string(*code) + " (codes are 1..32)");
+            reader.fail(
+                fillPlaces(translate("stage-readers", "unknown block code %1 (codes are 1..32)"),
+                           {std::to_string(*code)}));
         }
         if (!placed.insert({*column, *row}).second) {
-            reader.fail("margin cell " + std::to_string(*column) + " " + std::to_string(*row) +
-                        " is given twice");
+            reader.fail(fillPlaces(translate("stage-readers", "margin cell %1 %2 is given twice"),
+                                   {cell[0], cell[1]}));
         }
         stage.block[*column][*row] = *code;
     }
@@ -197,9 +231,11 @@ int courseNumberFromFileName(std::string_view fileName) {
     }
     if (!number || std::find(std::begin(kCourseNumbers), std::end(kCourseNumbers), *number) ==
                        std::end(kCourseNumbers)) {
-        throw GameError(std::string(fileName) +
-                        ": not a course source; name it course<N>.stages for one of the courses "
-                        "1..9, -1..-6, -10..-12");
+        throw GameError(
+            fillPlaces(translate("stage-readers",
+                                 "%1: not a course source; name it course<N>.stages for one of "
+                                 "the courses 1..9, -1..-6, -10..-12"),
+                       {fileName}));
     }
     return *number;
 }
@@ -227,7 +263,9 @@ CourseDesign parseCourseText(std::string_view text, std::string_view fileName, i
             const std::vector<std::string_view> parts = words(*line);
             // The course's own name, before its first stage; kept with the lines before stage 0.
             if (expected == 0 && line->starts_with(kCourseTitleLabel)) {
-                if (!course.title.empty()) reader.fail("the course has two \"course:\" lines");
+                if (!course.title.empty()) {
+                    reader.fail(translate("stage-readers", "the course has two \"course:\" lines"));
+                }
                 course.title = std::string(trimmed(line->substr(kCourseTitleLabel.size())));
                 if (const auto problem = stageTextProblem(course.title, "course")) {
                     course.title.clear();
@@ -236,19 +274,24 @@ CourseDesign parseCourseText(std::string_view text, std::string_view fileName, i
                 continue;
             }
             if (parts.size() != 2 || parts[0] != "stage" || !integerOf(parts[1])) {
-                reader.fail("expected \"stage " + std::to_string(expected) + "\", found \"" +
-                            std::string(*line) + "\"");
+                reader.fail(
+                    fillPlaces(translate("stage-readers", "expected \"stage %1\", found \"%2\""),
+                               {std::to_string(expected), *line}));
             }
             const int number = problems ? expected : *integerOf(parts[1]);
             reader.setStage(number);
             if (number < expected) {
-                reader.fail("stage " + std::to_string(number) + " is given twice");
+                reader.fail(fillPlaces(translate("stage-readers", "stage %1 is given twice"),
+                                       {std::to_string(number)}));
             }
             if (number != expected) {
-                reader.fail("stage " + std::to_string(expected) +
-                            " is missing (stages go 0..9 in order)");
+                reader.fail(fillPlaces(
+                    translate("stage-readers", "stage %1 is missing (stages go 0..9 in order)"),
+                    {std::to_string(expected)}));
             }
-            if (number >= CourseDesign::kStages) reader.fail("a course has stages 0..9 only");
+            if (number >= CourseDesign::kStages) {
+                reader.fail(translate("stage-readers", "a course has stages 0..9 only"));
+            }
             inStage = true;
 
             StageDesign stage;
@@ -278,8 +321,9 @@ CourseDesign parseCourseText(std::string_view text, std::string_view fileName, i
     }
     course.lines_after = text.substr(afterLastStage);
     if (course.stages.size() != CourseDesign::kStages) {
-        const std::string missing = "stage " + std::to_string(course.stages.size()) +
-                                    " is missing (a course has stages 0..9)";
+        const std::string missing =
+            fillPlaces(translate("stage-readers", "stage %1 is missing (a course has stages 0..9)"),
+                       {std::to_string(course.stages.size())});
         if (!problems) reader.fail(missing);
         try {
             reader.fail(missing);
@@ -334,19 +378,21 @@ std::string commentsInside(std::string_view text) {
 }  // namespace
 
 std::string stageSourceText(const StageDesign& stage) {
-    const std::string where = "stage " + std::to_string(stage.number);
+    const std::string stageNumber = std::to_string(stage.number);
     for (const char* label : {"title", "author"}) {
         const std::string& text = std::string_view(label) == "title" ? stage.title : stage.author;
         if (const auto problem = stageTextProblem(text, label)) {
-            throw GameError(where + ": " + *problem);
+            throw GameError(
+                fillPlaces(translate("stage-readers", "stage %1: %2"), {stageNumber, *problem}));
         }
     }
     const auto checkedCode = [&](int column, int row) {
         const int code = stage.block[column][row];
         if (code < 0 || code > kHighestCode) {
-            throw GameError(where + ", column " + std::to_string(column) + ", row " +
-                            std::to_string(row) + ": " + std::to_string(code) +
-                            " is not a block code (codes are 1..32)");
+            throw GameError(fillPlaces(
+                translate("stage-readers",
+                          "stage %1, column %2, row %3: %4 is not a block code (codes are 1..32)"),
+                {stageNumber, std::to_string(column), std::to_string(row), std::to_string(code)}));
         }
         return code;
     };

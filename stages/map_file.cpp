@@ -6,6 +6,7 @@
 #include "platform/integer.h"
 #include "platform/line_list.h"
 #include "platform/text_codec.h"
+#include "platform/translation.h"
 #include "stages/stage_text.h"
 
 namespace {
@@ -93,14 +94,17 @@ bool isUtf8(std::string_view bytes) {
 }  // namespace
 
 StageDesign parseMapFile(std::string_view bytes, std::string_view fileName) {
+    // The file name first, in every language; the line counted from 1 as an editor counts it.
     const auto fail = [&](int index, const std::string& what) {
-        throw GameError(std::string(fileName) + " line " + std::to_string(index + 1) + ": " + what);
+        throw GameError(fillPlaces(translate("stage-readers", "%1 line %2: %3"),
+                                   {fileName, std::to_string(index + 1), what}));
     };
     // Lines as the game splits them: CR, LF or CR LF end a line, a NUL ends the text.
     const LineList lines = LineList::fromBytes(bytes);
     if (lines.count() < kLines) {
-        throw GameError(std::string(fileName) + ": " + std::to_string(lines.count()) +
-                        " lines; a map file has " + std::to_string(kLines));
+        throw GameError(
+            fillPlaces(translate("stage-readers", "%1: %2 lines; a map file has %3"),
+                       {fileName, std::to_string(lines.count()), std::to_string(kLines)}));
     }
 
     StageDesign stage;
@@ -114,7 +118,8 @@ StageDesign parseMapFile(std::string_view bytes, std::string_view fileName) {
             try {
                 stage.block[c][r] = parseInteger(line);
             } catch (const GameError&) {
-                fail(index, "\"" + line + "\" is not a whole number");
+                fail(index, fillPlaces(translate("stage-readers", "\"%1\" is not a whole number"),
+                                       {line}));
             }
         }
     }
@@ -129,7 +134,8 @@ StageDesign parseMapFile(std::string_view bytes, std::string_view fileName) {
         } else {
             utf8 = sjisToUtf8(line);
             if (sjisOf(utf8) != std::optional<std::string>(line)) {
-                fail(index, "bytes that are neither Shift-JIS nor UTF-8 text");
+                fail(index,
+                     translate("stage-readers", "bytes that are neither Shift-JIS nor UTF-8 text"));
             }
         }
         (index == kTitleLine ? stage.title : stage.author) = utf8;

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/file_reading.h"
+#include "platform/translation.h"
 #include "stages/course_source.h"
 #include "stages/map_file.h"
 
@@ -30,6 +31,8 @@ StageFile readStageFile(const fs::path& path) {
 
 std::string stageFileBytes(const StageFile& file) {
     if (file.kind == StageFile::Kind::CourseSource) return courseSourceText(file.course);
-    if (file.course.stages.size() != 1) throw GameError("a map file holds exactly one stage");
+    if (file.course.stages.size() != 1) {
+        throw GameError(translate("stage-readers", "a map file holds exactly one stage"));
+    }
     return mapFileBytes(file.course.stages.front());
 }

@@ -724,6 +724,14 @@ player&apos;s records.
         <source>cannot write &quot;%1&quot; in Shift-JIS: it holds a character that Shift-JIS has no code for</source>
         <translation>cannot write &quot;%1&quot; in Shift-JIS: it holds a character that Shift-JIS has no code for</translation>
     </message>
+    <message>
+        <source>%1: the course has no stage %2</source>
+        <translation>%1: the course has no stage %2</translation>
+    </message>
+    <message>
+        <source>%1, stage %2</source>
+        <translation>%1, stage %2</translation>
+    </message>
 </context>
 <context>
     <name>program</name>
@@ -907,6 +915,125 @@ The tenth stage of a course is reached only by a run that lost no ball up to the
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>stage-readers</name>
+    <message>
+        <source>%1 line %2: %3</source>
+        <translation>%1 line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 line %2, stage %3: %4</source>
+        <translation>%1 line %2, stage %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 line %2, stage %3, row %4: %5</source>
+        <translation>%1 line %2, stage %3, row %4: %5</translation>
+    </message>
+    <message>
+        <source>expected &quot;%1 &lt;text&gt;&quot;</source>
+        <translation>expected &quot;%1 &lt;text&gt;&quot;</translation>
+    </message>
+    <message>
+        <source>column %1: cell &quot;%2&quot; is neither &quot;..&quot; nor a two-digit block code</source>
+        <translation>column %1: cell &quot;%2&quot; is neither &quot;..&quot; nor a two-digit block code</translation>
+    </message>
+    <message>
+        <source>column %1: unknown block code %2 (codes are 01..32)</source>
+        <translation>column %1: unknown block code %2 (codes are 01..32)</translation>
+    </message>
+    <message>
+        <source>the grid needs 20 rows; row %1 is missing</source>
+        <translation>the grid needs 20 rows; row %1 is missing</translation>
+    </message>
+    <message>
+        <source>expected 10 cells, found %1</source>
+        <translation>expected 10 cells, found %1</translation>
+    </message>
+    <message>
+        <source>the stage has no &quot;end&quot;</source>
+        <translation>the stage has no &quot;end&quot;</translation>
+    </message>
+    <message>
+        <source>expected &quot;margin &lt;column&gt; &lt;row&gt; &lt;code&gt;&quot; or &quot;end&quot;, found &quot;%1&quot;</source>
+        <translation>expected &quot;margin &lt;column&gt; &lt;row&gt; &lt;code&gt;&quot; or &quot;end&quot;, found &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a margin line is &quot;margin &lt;column&gt; &lt;row&gt; &lt;code&gt;&quot;</source>
+        <translation>a margin line is &quot;margin &lt;column&gt; &lt;row&gt; &lt;code&gt;&quot;</translation>
+    </message>
+    <message>
+        <source>margin column, row and code must be numbers</source>
+        <translation>margin column, row and code must be numbers</translation>
+    </message>
+    <message>
+        <source>margin cell %1 %2 is outside the map (columns 0..10, rows 0..99)</source>
+        <translation>margin cell %1 %2 is outside the map (columns 0..10, rows 0..99)</translation>
+    </message>
+    <message>
+        <source>margin cell %1 %2 is a play cell; put it in the grid</source>
+        <translation>margin cell %1 %2 is a play cell; put it in the grid</translation>
+    </message>
+    <message>
+        <source>unknown block code %1 (codes are 1..32)</source>
+        <translation>unknown block code %1 (codes are 1..32)</translation>
+    </message>
+    <message>
+        <source>margin cell %1 %2 is given twice</source>
+        <translation>margin cell %1 %2 is given twice</translation>
+    </message>
+    <message>
+        <source>%1: not a course source; name it course&lt;N&gt;.stages for one of the courses 1..9, -1..-6, -10..-12</source>
+        <translation>%1: not a course source; name it course&lt;N&gt;.stages for one of the courses 1..9, -1..-6, -10..-12</translation>
+    </message>
+    <message>
+        <source>the course has two &quot;course:&quot; lines</source>
+        <translation>the course has two &quot;course:&quot; lines</translation>
+    </message>
+    <message>
+        <source>expected &quot;stage %1&quot;, found &quot;%2&quot;</source>
+        <translation>expected &quot;stage %1&quot;, found &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>stage %1 is given twice</source>
+        <translation>stage %1 is given twice</translation>
+    </message>
+    <message>
+        <source>stage %1 is missing (stages go 0..9 in order)</source>
+        <translation>stage %1 is missing (stages go 0..9 in order)</translation>
+    </message>
+    <message>
+        <source>a course has stages 0..9 only</source>
+        <translation>a course has stages 0..9 only</translation>
+    </message>
+    <message>
+        <source>stage %1 is missing (a course has stages 0..9)</source>
+        <translation>stage %1 is missing (a course has stages 0..9)</translation>
+    </message>
+    <message>
+        <source>stage %1: %2</source>
+        <translation>stage %1: %2</translation>
+    </message>
+    <message>
+        <source>stage %1, column %2, row %3: %4 is not a block code (codes are 1..32)</source>
+        <translation>stage %1, column %2, row %3: %4 is not a block code (codes are 1..32)</translation>
+    </message>
+    <message>
+        <source>%1: %2 lines; a map file has %3</source>
+        <translation>%1: %2 lines; a map file has %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>&quot;%1&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>bytes that are neither Shift-JIS nor UTF-8 text</source>
+        <translation>bytes that are neither Shift-JIS nor UTF-8 text</translation>
+    </message>
+    <message>
+        <source>a map file holds exactly one stage</source>
+        <translation>a map file holds exactly one stage</translation>
     </message>
 </context>
 <context>

@@ -724,6 +724,14 @@ zelvon-block のステージエディター。コースソース（FILE.stages�
         <source>cannot write &quot;%1&quot; in Shift-JIS: it holds a character that Shift-JIS has no code for</source>
         <translation>「%1」は Shift-JIS で書けません：Shift-JIS にない文字が含まれています</translation>
     </message>
+    <message>
+        <source>%1: the course has no stage %2</source>
+        <translation>%1：このコースにはステージ %2 がありません</translation>
+    </message>
+    <message>
+        <source>%1, stage %2</source>
+        <translation>%1、ステージ %2</translation>
+    </message>
 </context>
 <context>
     <name>program</name>
@@ -907,6 +915,125 @@ TIMEが０になる前に壊せるブロックをすべて壊せばステージ�
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>stage-readers</name>
+    <message>
+        <source>%1 line %2: %3</source>
+        <translation>%1 の %2 行目：%3</translation>
+    </message>
+    <message>
+        <source>%1 line %2, stage %3: %4</source>
+        <translation>%1 の %2 行目、ステージ %3：%4</translation>
+    </message>
+    <message>
+        <source>%1 line %2, stage %3, row %4: %5</source>
+        <translation>%1 の %2 行目、ステージ %3、行 %4：%5</translation>
+    </message>
+    <message>
+        <source>expected &quot;%1 &lt;text&gt;&quot;</source>
+        <translation>「%1 &lt;テキスト&gt;」の行が必要です</translation>
+    </message>
+    <message>
+        <source>column %1: cell &quot;%2&quot; is neither &quot;..&quot; nor a two-digit block code</source>
+        <translation>列 %1 のセル「%2」は「..」でも 2 桁のブロックコードでもありません</translation>
+    </message>
+    <message>
+        <source>column %1: unknown block code %2 (codes are 01..32)</source>
+        <translation>列 %1 のブロックコード %2 はありません（コードは 01..32）</translation>
+    </message>
+    <message>
+        <source>the grid needs 20 rows; row %1 is missing</source>
+        <translation>盤面には 20 行が必要です。行 %1 がありません</translation>
+    </message>
+    <message>
+        <source>expected 10 cells, found %1</source>
+        <translation>セルは 10 個のはずが %1 個あります</translation>
+    </message>
+    <message>
+        <source>the stage has no &quot;end&quot;</source>
+        <translation>ステージに「end」がありません</translation>
+    </message>
+    <message>
+        <source>expected &quot;margin &lt;column&gt; &lt;row&gt; &lt;code&gt;&quot; or &quot;end&quot;, found &quot;%1&quot;</source>
+        <translation>「margin &lt;列&gt; &lt;行&gt; &lt;コード&gt;」か「end」のはずが「%1」です</translation>
+    </message>
+    <message>
+        <source>a margin line is &quot;margin &lt;column&gt; &lt;row&gt; &lt;code&gt;&quot;</source>
+        <translation>margin の行は「margin &lt;列&gt; &lt;行&gt; &lt;コード&gt;」と書きます</translation>
+    </message>
+    <message>
+        <source>margin column, row and code must be numbers</source>
+        <translation>margin の列、行、コードは数でなければなりません</translation>
+    </message>
+    <message>
+        <source>margin cell %1 %2 is outside the map (columns 0..10, rows 0..99)</source>
+        <translation>margin のセル %1 %2 はマップの外です（列 0..10、行 0..99）</translation>
+    </message>
+    <message>
+        <source>margin cell %1 %2 is a play cell; put it in the grid</source>
+        <translation>margin のセル %1 %2 はプレイ領域のセルです。盤面に書いてください</translation>
+    </message>
+    <message>
+        <source>unknown block code %1 (codes are 1..32)</source>
+        <translation>ブロックコード %1 はありません（コードは 1..32）</translation>
+    </message>
+    <message>
+        <source>margin cell %1 %2 is given twice</source>
+        <translation>margin のセル %1 %2 が二度書かれています</translation>
+    </message>
+    <message>
+        <source>%1: not a course source; name it course&lt;N&gt;.stages for one of the courses 1..9, -1..-6, -10..-12</source>
+        <translation>%1：コースのソースではありません。コース 1..9、-1..-6、-10..-12 のどれかの course&lt;N&gt;.stages と名付けてください</translation>
+    </message>
+    <message>
+        <source>the course has two &quot;course:&quot; lines</source>
+        <translation>「course:」の行が二つあります</translation>
+    </message>
+    <message>
+        <source>expected &quot;stage %1&quot;, found &quot;%2&quot;</source>
+        <translation>「stage %1」のはずが「%2」です</translation>
+    </message>
+    <message>
+        <source>stage %1 is given twice</source>
+        <translation>ステージ %1 が二度あります</translation>
+    </message>
+    <message>
+        <source>stage %1 is missing (stages go 0..9 in order)</source>
+        <translation>ステージ %1 がありません（ステージは 0..9 の順に並べます）</translation>
+    </message>
+    <message>
+        <source>a course has stages 0..9 only</source>
+        <translation>コースのステージは 0..9 だけです</translation>
+    </message>
+    <message>
+        <source>stage %1 is missing (a course has stages 0..9)</source>
+        <translation>ステージ %1 がありません（コースのステージは 0..9 です）</translation>
+    </message>
+    <message>
+        <source>stage %1: %2</source>
+        <translation>ステージ %1：%2</translation>
+    </message>
+    <message>
+        <source>stage %1, column %2, row %3: %4 is not a block code (codes are 1..32)</source>
+        <translation>ステージ %1、列 %2、行 %3：%4 はブロックコードではありません（コードは 1..32）</translation>
+    </message>
+    <message>
+        <source>%1: %2 lines; a map file has %3</source>
+        <translation>%1：%2 行しかありません。マップファイルは %3 行です</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>「%1」は整数ではありません</translation>
+    </message>
+    <message>
+        <source>bytes that are neither Shift-JIS nor UTF-8 text</source>
+        <translation>Shift-JIS でも UTF-8 でもないバイトがあります</translation>
+    </message>
+    <message>
+        <source>a map file holds exactly one stage</source>
+        <translation>マップファイルにはステージがちょうど 1 つ入ります</translation>
     </message>
 </context>
 <context>

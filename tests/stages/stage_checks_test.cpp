@@ -6,22 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/language.h"
-#include "platform/translation.h"
 #include "stages/block_codes.h"
+#include "tests/stages/japanese_catalogue.h"
 
 namespace {
-
-// The Japanese catalogue as the stage tool and the editor install it, for one test.
-class JapaneseCatalogue {
-  public:
-    JapaneseCatalogue() : problem_(installLanguage(QStringLiteral("ja"), ZB_CATALOGUE_FOLDER)) {}
-    ~JapaneseCatalogue() { installCatalogue({}); }
-    const std::string& problem() const { return problem_; }
-
-  private:
-    std::string problem_;
-};
 
 // A stage with a band of plain blocks in row 3, a title and an author.
 StageDesign openStage() {

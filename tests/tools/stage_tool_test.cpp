@@ -82,6 +82,11 @@ TEST(StageToolTest, CheckSpeaksJapaneseWhenAsked) {
                   sealed + ": ステージ 3、列 5、行 10：このブロックは決して消せません",
                   unknown + ": ステージ 4、列 2、行 1：コード 40 はブロックではありません"}))
         << found.out;
+    // A file it cannot read: the reader's own sentence, still under the path the author gave.
+    const std::string broken = f.writeFile("map1-5.dat", "1\r\n2\r\n");
+    EXPECT_EQ(
+        tool(f, {"--lang", "ja", "check", broken}).outLines(),
+        (std::vector<std::string>{broken + "：2 行しかありません。マップファイルは 10002 行です"}));
     EXPECT_EQ(tool(f, {"check", "--lang", "en", sealed}).outLines(),
               (std::vector<std::string>{sealed + ": not as map files are written (the game reads "
                                                  "it); convert it to rewrite it",
