@@ -30,6 +30,7 @@
 #include "engine/course_table.h"
 #include "platform/error.h"
 #include "platform/safe_save.h"
+#include "platform/translation.h"
 #include "stages/map_file.h"
 #include "stages/stage_checks.h"
 #include "stages/stage_text.h"
@@ -100,7 +101,8 @@ void EditorWindow::buildLayout() {
     };
     margins_->onCellChosen = [this](Cell cell) {
         const int code = palette_->code();
-        edit("margin cell", [&](StageDesign& stage) { paintCell(stage.block, cell, code); });
+        edit(translate("edits", "margin cell"),
+             [&](StageDesign& stage) { paintCell(stage.block, cell, code); });
     };
 
     // Left: the stages of the file, title and author.
@@ -146,11 +148,14 @@ void EditorWindow::buildLayout() {
     }
     const auto textEdited = [this](std::string StageDesign::*field, const char* what) {
         return [this, field, what](const QString& text) {
-            edit(what, [&](StageDesign& stage) { stage.*field = text.toStdString(); });
+            edit(translate("edits", what),
+                 [&](StageDesign& stage) { stage.*field = text.toStdString(); });
         };
     };
-    connect(title_, &QLineEdit::textEdited, this, textEdited(&StageDesign::title, "title"));
-    connect(author_, &QLineEdit::textEdited, this, textEdited(&StageDesign::author, "author"));
+    connect(title_, &QLineEdit::textEdited, this,
+            textEdited(&StageDesign::title, TRANSLATABLE("edits", "title")));
+    connect(author_, &QLineEdit::textEdited, this,
+            textEdited(&StageDesign::author, TRANSLATABLE("edits", "author")));
 
     auto* stagePanel = new QWidget;
     auto* stageLayout = new QVBoxLayout(stagePanel);
@@ -227,14 +232,15 @@ void EditorWindow::buildMenus() {
         if (clipboard_.empty() || !box) return;
         const Cell at{std::min(box->first.column, box->second.column),
                       std::min(box->first.row, box->second.row)};
-        edit("paste", [&](StageDesign& s) { pasteRegion(s.block, clipboard_, at); });
+        edit(translate("edits", "paste"),
+             [&](StageDesign& s) { pasteRegion(s.block, clipboard_, at); });
     });
     editMenu->addSeparator();
     editMenu->addAction(tr("Mirror left–right"), this, [this] {
-        edit("mirror", [](StageDesign& s) { mirrorLeftRight(s.block); });
+        edit(translate("edits", "mirror"), [](StageDesign& s) { mirrorLeftRight(s.block); });
     });
     editMenu->addAction(tr("Mirror top–bottom"), this, [this] {
-        edit("mirror", [](StageDesign& s) { mirrorTopBottom(s.block); });
+        edit(translate("edits", "mirror"), [](StageDesign& s) { mirrorTopBottom(s.block); });
     });
     struct Shift {
         const char* name;
@@ -242,12 +248,14 @@ void EditorWindow::buildMenus() {
         int rows;
         QKeySequence key;
     };
-    for (const Shift& shift : {Shift{"Shift left", -1, 0, QKeySequence(Qt::ALT | Qt::Key_Left)},
-                               Shift{"Shift right", 1, 0, QKeySequence(Qt::ALT | Qt::Key_Right)},
-                               Shift{"Shift up", 0, -1, QKeySequence(Qt::ALT | Qt::Key_Up)},
-                               Shift{"Shift down", 0, 1, QKeySequence(Qt::ALT | Qt::Key_Down)}}) {
+    for (const Shift& shift :
+         {Shift{QT_TR_NOOP("Shift left"), -1, 0, QKeySequence(Qt::ALT | Qt::Key_Left)},
+          Shift{QT_TR_NOOP("Shift right"), 1, 0, QKeySequence(Qt::ALT | Qt::Key_Right)},
+          Shift{QT_TR_NOOP("Shift up"), 0, -1, QKeySequence(Qt::ALT | Qt::Key_Up)},
+          Shift{QT_TR_NOOP("Shift down"), 0, 1, QKeySequence(Qt::ALT | Qt::Key_Down)}}) {
         editMenu->addAction(tr(shift.name), shift.key, this, [this, shift] {
-            edit("shift", [&](StageDesign& s) { shiftField(s.block, shift.columns, shift.rows); });
+            edit(translate("edits", "shift"),
+                 [&](StageDesign& s) { shiftField(s.block, shift.columns, shift.rows); });
         });
     }
 
@@ -259,11 +267,11 @@ void EditorWindow::buildMenus() {
         Tool tool;
         Qt::Key key;
     };
-    for (const ToolEntry& entry :
-         {ToolEntry{"Paint", Tool::Paint, Qt::Key_P},
-          ToolEntry{"Rectangle", Tool::Rectangle, Qt::Key_R},
-          ToolEntry{"Line", Tool::Line, Qt::Key_L}, ToolEntry{"Fill", Tool::Fill, Qt::Key_F},
-          ToolEntry{"Select", Tool::Select, Qt::Key_S}}) {
+    for (const ToolEntry& entry : {ToolEntry{QT_TR_NOOP("Paint"), Tool::Paint, Qt::Key_P},
+                                   ToolEntry{QT_TR_NOOP("Rectangle"), Tool::Rectangle, Qt::Key_R},
+                                   ToolEntry{QT_TR_NOOP("Line"), Tool::Line, Qt::Key_L},
+                                   ToolEntry{QT_TR_NOOP("Fill"), Tool::Fill, Qt::Key_F},
+                                   ToolEntry{QT_TR_NOOP("Select"), Tool::Select, Qt::Key_S}}) {
         QAction* action =
             tools->addAction(tr(entry.name), this, [this, entry] { field_->setTool(entry.tool); });
         action->setCheckable(true);
@@ -334,9 +342,11 @@ void EditorWindow::refresh() {
     refreshFindings();
 
     undo_action_->setEnabled(document_.canUndo());
-    undo_action_->setText(tr("&Undo %1").arg(fromUtf8(document_.undoText())));
+    undo_action_->setText(document_.canUndo() ? tr("&Undo %1").arg(fromUtf8(document_.undoText()))
+                                              : tr("&Undo"));
     redo_action_->setEnabled(document_.canRedo());
-    redo_action_->setText(tr("&Redo %1").arg(fromUtf8(document_.redoText())));
+    redo_action_->setText(document_.canRedo() ? tr("&Redo %1").arg(fromUtf8(document_.redoText()))
+                                              : tr("&Redo"));
     setWindowTitle(QStringLiteral("ZELVON EDITOR - %1[*]")
                        .arg(QString::fromStdString(document_.path().filename().string())));
     setWindowModified(document_.modified());

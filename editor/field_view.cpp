@@ -4,25 +4,28 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/translation.h"
+
 namespace {
 
 constexpr int kW = StagePicture::kCellWidth;
 constexpr int kH = StagePicture::kCellHeight;
 
-const char* toolName(Tool tool) {
+// The name of a stroke in the Edit menu's "Undo …".
+std::string strokeName(Tool tool) {
     switch (tool) {
         case Tool::Paint:
-            return "paint";
+            return translate("edits", "paint");
         case Tool::Rectangle:
-            return "rectangle";
+            return translate("edits", "rectangle");
         case Tool::Line:
-            return "line";
+            return translate("edits", "line");
         case Tool::Fill:
-            return "fill";
+            return translate("edits", "fill");
         case Tool::Select:
             break;
     }
-    return "select";
+    return translate("edits", "select");
 }
 
 }  // namespace
@@ -152,5 +155,5 @@ void FieldView::mouseReleaseEvent(QMouseEvent* event) {
     const Blocks after = preview(to);
     drawing_code_.reset();
     stroke_.clear();
-    if (onEdit) onEdit(toolName(tool_), [after](Blocks& blocks) { blocks = after; });
+    if (onEdit) onEdit(strokeName(tool_), [after](Blocks& blocks) { blocks = after; });
 }

@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "editor/stage_picture.h"
+#include "platform/translation.h"
 #include "stages/block_codes.h"
 
 namespace {
@@ -17,12 +18,14 @@ PaletteWidget::PaletteWidget(StagePicture& picture, QWidget* parent) : QListWidg
     setIconSize(QSize(StagePicture::kCellWidth, StagePicture::kCellHeight));
     setUniformItemSizes(true);
 
-    auto* empty = new QListWidgetItem(QPixmap::fromImage(picture.block(0)),
-                                      QStringLiteral(".. empty\nnothing here"), this);
+    auto* empty = new QListWidgetItem(
+        QPixmap::fromImage(picture.block(0)),
+        QString::fromUtf8(translate("block-codes", ".. empty\nnothing here")), this);
     empty->setData(Qt::UserRole, 0);
     for (const BlockCode& entry : blockCodes()) {
-        const QString text = twoDigits(entry.code) + " " + QString::fromUtf8(entry.name) + "\n" +
-                             QString::fromUtf8(entry.hit);
+        const QString text = twoDigits(entry.code) + " " +
+                             QString::fromStdString(translate("block-codes", entry.name)) + "\n" +
+                             QString::fromStdString(translate("block-codes", entry.hit));
         auto* item = new QListWidgetItem(QPixmap::fromImage(picture.block(entry.code)), text, this);
         item->setData(Qt::UserRole, entry.code);
         item->setToolTip(text);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <random>
 
+#include "editor/verify_panel.h"
 #include "sim/autopilot_proof.h"
 
 // The field as the game draws it; its mouse is the player's.
@@ -143,7 +144,5 @@ void PlayView::showStatus() {
     hp_->setText(QStringLiteral("Hp %1").arg(s.hp));
     score_->setText(QStringLiteral("SCORE %1").arg(s.score));
     const Outcome outcome = sim_->outcome();
-    outcome_->setText(outcome == Outcome::Running
-                          ? QString()
-                          : QString::fromUtf8(outcomeName(outcome)).toUpper());
+    outcome_->setText(outcome == Outcome::Running ? QString() : outcomeWord(outcome).toUpper());
 }

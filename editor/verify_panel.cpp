@@ -21,6 +21,20 @@ QString seconds(int ticks) {
 
 }  // namespace
 
+QString outcomeWord(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Clear:
+            return VerifyPanel::tr("clear");
+        case Outcome::GameOver:
+            return VerifyPanel::tr("gameover");
+        case Outcome::TimeOver:
+            return VerifyPanel::tr("timeover");
+        case Outcome::Running:
+            break;
+    }
+    return VerifyPanel::tr("running");
+}
+
 VerifyPanel::VerifyPanel(QWidget* parent)
     : QWidget(parent),
       progress_(new QProgressBar(this)),
@@ -133,10 +147,10 @@ void VerifyPanel::addRun(const SeedRun& run, const SeedRun& person) {
     table_->insertRow(row);
     const bool cleared = run.outcome == Outcome::Clear;
     const QStringList cells{QString::number(run.seed),
-                            QString::fromUtf8(outcomeName(run.outcome)),
+                            outcomeWord(run.outcome),
                             cleared ? seconds(run.ticks) : QStringLiteral("-"),
                             QString::number(run.score),
-                            QString::fromUtf8(outcomeName(person.outcome)),
+                            outcomeWord(person.outcome),
                             QString::number(person.balls_lost)};
     for (int column = 0; column < cells.size(); ++column) {
         table_->setItem(row, column, new QTableWidgetItem(cells[column]));

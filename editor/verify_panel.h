@@ -18,6 +18,9 @@ class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
+// How a run ended, in the author's language: the word the stage tool prints, translated.
+QString outcomeWord(Outcome outcome);
+
 // The autopilot's proof of the stage, run in the background while the author goes on editing:
 // each seed's outcome, clear time and score, their medians beside the course's stars, a
 // progress bar and a cancel button. A seed's run can be watched again as a replay. Beside the

@@ -18,7 +18,8 @@ class Converter {
   public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-            throw GameError(std::string("cannot convert text from ") + from + " to " + to);
+            throw GameError(
+                fillPlaces(translate("messages", "cannot convert text from %1 to %2"), {from, to}));
         }
     }
     ~Converter() { iconv_close(cd_); }

@@ -227,6 +227,42 @@
         <source>The game plays %1 under &gt;&gt;MY COURSES</source>
         <translation>The game plays %1 under &gt;&gt;MY COURSES</translation>
     </message>
+    <message>
+        <source>Shift left</source>
+        <translation>Shift left</translation>
+    </message>
+    <message>
+        <source>Shift right</source>
+        <translation>Shift right</translation>
+    </message>
+    <message>
+        <source>Shift up</source>
+        <translation>Shift up</translation>
+    </message>
+    <message>
+        <source>Shift down</source>
+        <translation>Shift down</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>Paint</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
 </context>
 <context>
     <name>FieldWidget</name>
@@ -303,6 +339,287 @@
     <message>
         <source>; a person clears it in %1 of %2 seeds, losing %3 balls a run</source>
         <translation>; a person clears it in %1 of %2 seeds, losing %3 balls a run</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>gameover</source>
+        <translation>gameover</translation>
+    </message>
+    <message>
+        <source>timeover</source>
+        <translation>timeover</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>running</translation>
+    </message>
+</context>
+<context>
+    <name>block-codes</name>
+    <message>
+        <source>.. empty
+nothing here</source>
+        <translation>.. empty
+nothing here</translation>
+    </message>
+    <message>
+        <source>plain white</source>
+        <translation>plain white</translation>
+    </message>
+    <message>
+        <source>removed, 1 pt</source>
+        <translation>removed, 1 pt</translation>
+    </message>
+    <message>
+        <source>yellow, 2 hits</source>
+        <translation>yellow, 2 hits</translation>
+    </message>
+    <message>
+        <source>becomes 01, 1 pt</source>
+        <translation>becomes 01, 1 pt</translation>
+    </message>
+    <message>
+        <source>yellow, 3 hits</source>
+        <translation>yellow, 3 hits</translation>
+    </message>
+    <message>
+        <source>becomes 02, 2 pt</source>
+        <translation>becomes 02, 2 pt</translation>
+    </message>
+    <message>
+        <source>yellow, 4 hits</source>
+        <translation>yellow, 4 hits</translation>
+    </message>
+    <message>
+        <source>becomes 03, 3 pt</source>
+        <translation>becomes 03, 3 pt</translation>
+    </message>
+    <message>
+        <source>yellow, 5 hits</source>
+        <translation>yellow, 5 hits</translation>
+    </message>
+    <message>
+        <source>becomes 04, 4 pt</source>
+        <translation>becomes 04, 4 pt</translation>
+    </message>
+    <message>
+        <source>yellow, 6 hits</source>
+        <translation>yellow, 6 hits</translation>
+    </message>
+    <message>
+        <source>becomes 05, 5 pt</source>
+        <translation>becomes 05, 5 pt</translation>
+    </message>
+    <message>
+        <source>yellow, 7 hits</source>
+        <translation>yellow, 7 hits</translation>
+    </message>
+    <message>
+        <source>becomes 06, 6 pt</source>
+        <translation>becomes 06, 6 pt</translation>
+    </message>
+    <message>
+        <source>yellow, 8 hits</source>
+        <translation>yellow, 8 hits</translation>
+    </message>
+    <message>
+        <source>becomes 07, 7 pt</source>
+        <translation>becomes 07, 7 pt</translation>
+    </message>
+    <message>
+        <source>green, 9 hits</source>
+        <translation>green, 9 hits</translation>
+    </message>
+    <message>
+        <source>becomes 08, 8 pt</source>
+        <translation>becomes 08, 8 pt</translation>
+    </message>
+    <message>
+        <source>bomb</source>
+        <translation>bomb</translation>
+    </message>
+    <message>
+        <source>clears the 8 cells around it</source>
+        <translation>clears the 8 cells around it</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>SLOW</translation>
+    </message>
+    <message>
+        <source>slows the ball for a while</source>
+        <translation>slows the ball for a while</translation>
+    </message>
+    <message>
+        <source>white circle</source>
+        <translation>white circle</translation>
+    </message>
+    <message>
+        <source>clears the whole field</source>
+        <translation>clears the whole field</translation>
+    </message>
+    <message>
+        <source>grey, indestructible</source>
+        <translation>grey, indestructible</translation>
+    </message>
+    <message>
+        <source>nothing; does not count for the clear</source>
+        <translation>nothing; does not count for the clear</translation>
+    </message>
+    <message>
+        <source>SUPER</source>
+        <translation>SUPER</translation>
+    </message>
+    <message>
+        <source>clears the 5 × 5 square around it, less the corners</source>
+        <translation>clears the 5 × 5 square around it, less the corners</translation>
+    </message>
+    <message>
+        <source>row block</source>
+        <translation>row block</translation>
+    </message>
+    <message>
+        <source>clears its whole row</source>
+        <translation>clears its whole row</translation>
+    </message>
+    <message>
+        <source>&quot; 時×&quot;</source>
+        <translation>&quot; T-10&quot;</translation>
+    </message>
+    <message>
+        <source>TIME −10</source>
+        <translation>TIME −10</translation>
+    </message>
+    <message>
+        <source>&quot; LIFE&quot;</source>
+        <translation>&quot; LIFE&quot;</translation>
+    </message>
+    <message>
+        <source>Hp +1</source>
+        <translation>Hp +1</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>light blue</translation>
+    </message>
+    <message>
+        <source>4 pt</source>
+        <translation>4 pt</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>fills its empty neighbours with pink 22 blocks</source>
+        <translation>fills its empty neighbours with pink 22 blocks</translation>
+    </message>
+    <message>
+        <source>&quot;  毒&quot; poison</source>
+        <translation>&quot; Hp-1&quot; poison</translation>
+    </message>
+    <message>
+        <source>Hp −1</source>
+        <translation>Hp −1</translation>
+    </message>
+    <message>
+        <source>SMALL</source>
+        <translation>SMALL</translation>
+    </message>
+    <message>
+        <source>short bar for a while</source>
+        <translation>short bar for a while</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>2 pt</source>
+        <translation>2 pt</translation>
+    </message>
+    <message>
+        <source>LONG</source>
+        <translation>LONG</translation>
+    </message>
+    <message>
+        <source>long bar for a while</source>
+        <translation>long bar for a while</translation>
+    </message>
+    <message>
+        <source>&quot; 時◎&quot;</source>
+        <translation>&quot; T+10&quot;</translation>
+    </message>
+    <message>
+        <source>TIME +10</source>
+        <translation>TIME +10</translation>
+    </message>
+    <message>
+        <source>salmon</source>
+        <translation>salmon</translation>
+    </message>
+    <message>
+        <source>3 pt</source>
+        <translation>3 pt</translation>
+    </message>
+    <message>
+        <source>hardens</source>
+        <translation>hardens</translation>
+    </message>
+    <message>
+        <source>5 pt, then becomes an indestructible 13</source>
+        <translation>5 pt, then becomes an indestructible 13</translation>
+    </message>
+    <message>
+        <source>&quot;  EX&quot;</source>
+        <translation>&quot;  EX&quot;</translation>
+    </message>
+    <message>
+        <source>30 pt</source>
+        <translation>30 pt</translation>
+    </message>
+    <message>
+        <source>&quot; EX+&quot;</source>
+        <translation>&quot; EX+&quot;</translation>
+    </message>
+    <message>
+        <source>50 pt</source>
+        <translation>50 pt</translation>
+    </message>
+    <message>
+        <source>stealth</source>
+        <translation>stealth</translation>
+    </message>
+    <message>
+        <source>drawn black: invisible on the black field, 5 pt</source>
+        <translation>drawn black: invisible on the black field, 5 pt</translation>
+    </message>
+    <message>
+        <source>&quot;  *&quot; fuse</source>
+        <translation>&quot;  *&quot; fuse</translation>
+    </message>
+    <message>
+        <source>burns through all connected 30s, 2 pt × a rising combo per cell</source>
+        <translation>burns through all connected 30s, 2 pt × a rising combo per cell</translation>
+    </message>
+    <message>
+        <source>spreader</source>
+        <translation>spreader</translation>
+    </message>
+    <message>
+        <source>spreads at random while a ball is in play, sometimes as a 10 or 14</source>
+        <translation>spreads at random while a ball is in play, sometimes as a 10 or 14</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavender</translation>
+    </message>
+    <message>
+        <source>1 pt</source>
+        <translation>1 pt</translation>
     </message>
 </context>
 <context>
@@ -444,6 +761,73 @@
     <message>
         <source>ご意見・ご感想はこちらまで</source>
         <translation>Comments and thoughts to</translation>
+    </message>
+</context>
+<context>
+    <name>edits</name>
+    <message>
+        <source>margin cell</source>
+        <translation>margin cell</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>author</source>
+        <translation>author</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>paste</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>mirror</translation>
+    </message>
+    <message>
+        <source>shift</source>
+        <translation>shift</translation>
+    </message>
+    <message>
+        <source>paint</source>
+        <translation>paint</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>rectangle</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>fill</source>
+        <translation>fill</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>select</translation>
+    </message>
+    <message>
+        <source>new stage</source>
+        <translation>new stage</translation>
+    </message>
+    <message>
+        <source>duplicate stage</source>
+        <translation>duplicate stage</translation>
+    </message>
+    <message>
+        <source>move stage</source>
+        <translation>move stage</translation>
+    </message>
+    <message>
+        <source>%1: a course is saved as NAME.stages</source>
+        <translation>%1: a course is saved as NAME.stages</translation>
+    </message>
+    <message>
+        <source>%1: a map file cannot be saved as a course</source>
+        <translation>%1: a map file cannot be saved as a course</translation>
     </message>
 </context>
 <context>
@@ -731,6 +1115,10 @@ player&apos;s records.
     <message>
         <source>%1, stage %2</source>
         <translation>%1, stage %2</translation>
+    </message>
+    <message>
+        <source>cannot convert text from %1 to %2</source>
+        <translation>cannot convert text from %1 to %2</translation>
     </message>
 </context>
 <context>

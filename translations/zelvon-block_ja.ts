@@ -227,6 +227,42 @@
         <source>The game plays %1 under &gt;&gt;MY COURSES</source>
         <translation>ゲームは %1 を &gt;&gt;MY COURSES で遊びます</translation>
     </message>
+    <message>
+        <source>Shift left</source>
+        <translation>左へずらす</translation>
+    </message>
+    <message>
+        <source>Shift right</source>
+        <translation>右へずらす</translation>
+    </message>
+    <message>
+        <source>Shift up</source>
+        <translation>上へずらす</translation>
+    </message>
+    <message>
+        <source>Shift down</source>
+        <translation>下へずらす</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>塗りつぶし</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
 </context>
 <context>
     <name>FieldWidget</name>
@@ -303,6 +339,287 @@
     <message>
         <source>; a person clears it in %1 of %2 seeds, losing %3 balls a run</source>
         <translation>、人は %2 シード中 %1 でクリアし、１回に %3 個のボールを落とす</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>gameover</source>
+        <translation>ゲームオーバー</translation>
+    </message>
+    <message>
+        <source>timeover</source>
+        <translation>タイムオーバー</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>プレイ中</translation>
+    </message>
+</context>
+<context>
+    <name>block-codes</name>
+    <message>
+        <source>.. empty
+nothing here</source>
+        <translation>.. 空き
+何もない</translation>
+    </message>
+    <message>
+        <source>plain white</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>removed, 1 pt</source>
+        <translation>消える、1 点</translation>
+    </message>
+    <message>
+        <source>yellow, 2 hits</source>
+        <translation>黄、2 回</translation>
+    </message>
+    <message>
+        <source>becomes 01, 1 pt</source>
+        <translation>01 になる、1 点</translation>
+    </message>
+    <message>
+        <source>yellow, 3 hits</source>
+        <translation>黄、3 回</translation>
+    </message>
+    <message>
+        <source>becomes 02, 2 pt</source>
+        <translation>02 になる、2 点</translation>
+    </message>
+    <message>
+        <source>yellow, 4 hits</source>
+        <translation>黄、4 回</translation>
+    </message>
+    <message>
+        <source>becomes 03, 3 pt</source>
+        <translation>03 になる、3 点</translation>
+    </message>
+    <message>
+        <source>yellow, 5 hits</source>
+        <translation>黄、5 回</translation>
+    </message>
+    <message>
+        <source>becomes 04, 4 pt</source>
+        <translation>04 になる、4 点</translation>
+    </message>
+    <message>
+        <source>yellow, 6 hits</source>
+        <translation>黄、6 回</translation>
+    </message>
+    <message>
+        <source>becomes 05, 5 pt</source>
+        <translation>05 になる、5 点</translation>
+    </message>
+    <message>
+        <source>yellow, 7 hits</source>
+        <translation>黄、7 回</translation>
+    </message>
+    <message>
+        <source>becomes 06, 6 pt</source>
+        <translation>06 になる、6 点</translation>
+    </message>
+    <message>
+        <source>yellow, 8 hits</source>
+        <translation>黄、8 回</translation>
+    </message>
+    <message>
+        <source>becomes 07, 7 pt</source>
+        <translation>07 になる、7 点</translation>
+    </message>
+    <message>
+        <source>green, 9 hits</source>
+        <translation>緑、9 回</translation>
+    </message>
+    <message>
+        <source>becomes 08, 8 pt</source>
+        <translation>08 になる、8 点</translation>
+    </message>
+    <message>
+        <source>bomb</source>
+        <translation>爆弾</translation>
+    </message>
+    <message>
+        <source>clears the 8 cells around it</source>
+        <translation>周りの 8 マスを消す</translation>
+    </message>
+    <message>
+        <source>SLOW</source>
+        <translation>SLOW</translation>
+    </message>
+    <message>
+        <source>slows the ball for a while</source>
+        <translation>しばらくボールが遅くなる</translation>
+    </message>
+    <message>
+        <source>white circle</source>
+        <translation>白丸</translation>
+    </message>
+    <message>
+        <source>clears the whole field</source>
+        <translation>フィールド全体を消す</translation>
+    </message>
+    <message>
+        <source>grey, indestructible</source>
+        <translation>灰色、壊れない</translation>
+    </message>
+    <message>
+        <source>nothing; does not count for the clear</source>
+        <translation>何も起きない。クリアには数えない</translation>
+    </message>
+    <message>
+        <source>SUPER</source>
+        <translation>SUPER</translation>
+    </message>
+    <message>
+        <source>clears the 5 × 5 square around it, less the corners</source>
+        <translation>周りの 5 × 5 マスを四隅を除いて消す</translation>
+    </message>
+    <message>
+        <source>row block</source>
+        <translation>横一列</translation>
+    </message>
+    <message>
+        <source>clears its whole row</source>
+        <translation>その行をすべて消す</translation>
+    </message>
+    <message>
+        <source>&quot; 時×&quot;</source>
+        <translation>&quot; 時×&quot;</translation>
+    </message>
+    <message>
+        <source>TIME −10</source>
+        <translation>TIME −10</translation>
+    </message>
+    <message>
+        <source>&quot; LIFE&quot;</source>
+        <translation>&quot; LIFE&quot;</translation>
+    </message>
+    <message>
+        <source>Hp +1</source>
+        <translation>Hp +1</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>水色</translation>
+    </message>
+    <message>
+        <source>4 pt</source>
+        <translation>4 点</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>マゼンタ</translation>
+    </message>
+    <message>
+        <source>fills its empty neighbours with pink 22 blocks</source>
+        <translation>隣の空きマスをピンクの 22 で埋める</translation>
+    </message>
+    <message>
+        <source>&quot;  毒&quot; poison</source>
+        <translation>&quot;  毒&quot; 毒</translation>
+    </message>
+    <message>
+        <source>Hp −1</source>
+        <translation>Hp −1</translation>
+    </message>
+    <message>
+        <source>SMALL</source>
+        <translation>SMALL</translation>
+    </message>
+    <message>
+        <source>short bar for a while</source>
+        <translation>しばらくバーが短くなる</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>ピンク</translation>
+    </message>
+    <message>
+        <source>2 pt</source>
+        <translation>2 点</translation>
+    </message>
+    <message>
+        <source>LONG</source>
+        <translation>LONG</translation>
+    </message>
+    <message>
+        <source>long bar for a while</source>
+        <translation>しばらくバーが長くなる</translation>
+    </message>
+    <message>
+        <source>&quot; 時◎&quot;</source>
+        <translation>&quot; 時◎&quot;</translation>
+    </message>
+    <message>
+        <source>TIME +10</source>
+        <translation>TIME +10</translation>
+    </message>
+    <message>
+        <source>salmon</source>
+        <translation>サーモン</translation>
+    </message>
+    <message>
+        <source>3 pt</source>
+        <translation>3 点</translation>
+    </message>
+    <message>
+        <source>hardens</source>
+        <translation>固まる</translation>
+    </message>
+    <message>
+        <source>5 pt, then becomes an indestructible 13</source>
+        <translation>5 点、その後壊れない 13 になる</translation>
+    </message>
+    <message>
+        <source>&quot;  EX&quot;</source>
+        <translation>&quot;  EX&quot;</translation>
+    </message>
+    <message>
+        <source>30 pt</source>
+        <translation>30 点</translation>
+    </message>
+    <message>
+        <source>&quot; EX+&quot;</source>
+        <translation>&quot; EX+&quot;</translation>
+    </message>
+    <message>
+        <source>50 pt</source>
+        <translation>50 点</translation>
+    </message>
+    <message>
+        <source>stealth</source>
+        <translation>ステルス</translation>
+    </message>
+    <message>
+        <source>drawn black: invisible on the black field, 5 pt</source>
+        <translation>黒く描かれ、黒いフィールドでは見えない、5 点</translation>
+    </message>
+    <message>
+        <source>&quot;  *&quot; fuse</source>
+        <translation>&quot;  *&quot; 導火線</translation>
+    </message>
+    <message>
+        <source>burns through all connected 30s, 2 pt × a rising combo per cell</source>
+        <translation>つながった 30 をすべて燃やす、1 マスごとに 2 点 × 上がっていくコンボ</translation>
+    </message>
+    <message>
+        <source>spreader</source>
+        <translation>増殖</translation>
+    </message>
+    <message>
+        <source>spreads at random while a ball is in play, sometimes as a 10 or 14</source>
+        <translation>ボールが動いている間ランダムに増える。ときどき 10 や 14 になる</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>ラベンダー</translation>
+    </message>
+    <message>
+        <source>1 pt</source>
+        <translation>1 点</translation>
     </message>
 </context>
 <context>
@@ -444,6 +761,73 @@
     <message>
         <source>ご意見・ご感想はこちらまで</source>
         <translation>ご意見・ご感想はこちらまで</translation>
+    </message>
+</context>
+<context>
+    <name>edits</name>
+    <message>
+        <source>margin cell</source>
+        <translation>余白のマス</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>shift</source>
+        <translation>ずらす</translation>
+    </message>
+    <message>
+        <source>paint</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>fill</source>
+        <translation>塗りつぶし</translation>
+    </message>
+    <message>
+        <source>select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>new stage</source>
+        <translation>新しいステージ</translation>
+    </message>
+    <message>
+        <source>duplicate stage</source>
+        <translation>ステージの複製</translation>
+    </message>
+    <message>
+        <source>move stage</source>
+        <translation>ステージの移動</translation>
+    </message>
+    <message>
+        <source>%1: a course is saved as NAME.stages</source>
+        <translation>%1：コースは 名前.stages として保存します</translation>
+    </message>
+    <message>
+        <source>%1: a map file cannot be saved as a course</source>
+        <translation>%1：マップファイルはコースとして保存できません</translation>
     </message>
 </context>
 <context>
@@ -731,6 +1115,10 @@ zelvon-block のステージエディター。コースソース（FILE.stages�
     <message>
         <source>%1, stage %2</source>
         <translation>%1、ステージ %2</translation>
+    </message>
+    <message>
+        <source>cannot convert text from %1 to %2</source>
+        <translation>文字コードを %1 から %2 に変換できません</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "platform/error.h"
 #include "platform/file_reading.h"
 #include "platform/safe_save.h"
+#include "platform/translation.h"
 #include "stages/course_source.h"
 #include "stages/map_file.h"
 
@@ -93,11 +94,11 @@ void StageDocument::changeStage(const std::string& what,
 }
 
 void StageDocument::insertNewStage() {
-    insertAfterCurrent("new stage", emptyStage());
+    insertAfterCurrent(translate("edits", "new stage"), emptyStage());
 }
 
 void StageDocument::duplicateStage() {
-    insertAfterCurrent("duplicate stage", current());
+    insertAfterCurrent(translate("edits", "duplicate stage"), current());
 }
 
 void StageDocument::insertAfterCurrent(const std::string& what, const StageDesign& stage) {
@@ -120,7 +121,7 @@ void StageDocument::moveStage(int places) {
     auto& list = file_.course.stages;
     std::swap(list[static_cast<size_t>(current_)], list[static_cast<size_t>(to)]);
     current_ = to;
-    record("move stage", std::move(before), was);
+    record(translate("edits", "move stage"), std::move(before), was);
 }
 
 void StageDocument::record(const std::string& what, std::vector<StageDesign> before,
@@ -168,9 +169,11 @@ void StageDocument::save() {
 
 void StageDocument::saveAs(const fs::path& path) {
     if (stageFileKind(path) != file_.kind) {
-        throw GameError(path.string() + (file_.kind == StageFile::Kind::CourseSource
-                                             ? ": a course is saved as NAME.stages"
-                                             : ": a map file cannot be saved as a course"));
+        const char* refusal =
+            file_.kind == StageFile::Kind::CourseSource
+                ? TRANSLATABLE("edits", "%1: a course is saved as NAME.stages")
+                : TRANSLATABLE("edits", "%1: a map file cannot be saved as a course");
+        throw GameError(fillPlaces(translate("edits", refusal), {path.string()}));
     }
     saveFileSafely(GameFile::atPath(path), stageFileBytes(file_), MissingFolders::Refuse);
     path_ = path;

@@ -2,16 +2,25 @@
 // view, driven with the mouse and keys as an author drives them.
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
+#include <QDockWidget>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QTranslator>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +30,7 @@
 #include "editor/play_view.h"
 #include "editor/verify_panel.h"
 #include "platform/file_reading.h"
+#include "platform/translation.h"
 #include "stages/block_codes.h"
 #include "stages/stage_files.h"
 #include "tests/support/temp_folder.h"
@@ -326,6 +336,183 @@ TEST(VerifyPanelTest, ProvesTheStageInTheBackgroundAndCanBeCancelled) {
     verify.cancel();
     EXPECT_FALSE(verify.running());
     EXPECT_LT(verify.runs().size(), 5u);
+}
+
+// No text of the editor escapes the catalogues. A marking translator stands in for the shipped
+// one: a text the shipped catalogue holds comes out in ⟦ ⟧, each of its places left outside the
+// marks, so that a value put into a translated sentence (the name of an edit in "Undo %1") is
+// seen for what it is. A text the catalogue lacks, or a place filled with a text that never went
+// through it, leaves letters outside the marks. File names and stage titles are file contents
+// and are not looked at.
+class MarkingTranslator : public QTranslator {
+  public:
+    MarkingTranslator() {
+        EXPECT_TRUE(
+            shipped_.load(QStringLiteral("zelvon-block_en"), QStringLiteral(ZB_CATALOGUE_FOLDER)));
+    }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        if (shipped_.translate(context, source, disambiguation, n).isEmpty()) return {};
+        QString text = QString::fromUtf8(source);
+        text.replace(QRegularExpression(QStringLiteral("(%\\d)")), QStringLiteral("⟧\\1⟦"));
+        return QStringLiteral("⟦") + text + QStringLiteral("⟧");
+    }
+    bool isEmpty() const override { return false; }
+
+  private:
+    QTranslator shipped_;
+};
+
+// What is left of a text once every marked part is taken out, when a letter is among it.
+QString unmarkedPart(QString text) {
+    static const QRegularExpression marked(QStringLiteral("⟦[^⟦⟧]*⟧"));
+    text.remove(marked);
+    for (QChar c : text) {
+        if (c.isLetter()) return text;
+    }
+    return {};
+}
+
+class EditorMarkingCatalogue : public testing::Test {
+  protected:
+    void SetUp() override {
+        widgetApp();
+        QCoreApplication::installTranslator(&marking_);
+        installCatalogue([this](const char* context, const char* source) {
+            const QString text = marking_.translate(context, source, nullptr, -1);
+            return text.isEmpty() ? std::string(source) : text.toStdString();
+        });
+    }
+    void TearDown() override {
+        installCatalogue({});
+        QCoreApplication::removeTranslator(&marking_);
+    }
+
+    // Every text of the menus, the tool bar, the docks, the tabs, the buttons, the lists and
+    // tables (but the list of stage titles) and the status bar that is not wholly marked.
+    static std::vector<std::string> unmarkedTexts(EditorWindow& window) {
+        std::vector<std::string> found;
+        const auto look = [&found](const char* where, const QString& text) {
+            const QString rest = unmarkedPart(text);
+            if (!rest.isEmpty()) {
+                found.push_back(std::string(where) + ": " + text.toStdString() + " (" +
+                                rest.toStdString() + ")");
+            }
+        };
+        for (QAction* menu : window.menuBar()->actions()) {
+            look("menu", menu->text());
+            for (QAction* action : menu->menu()->actions()) look("menu entry", action->text());
+        }
+        for (QToolBar* bar : window.findChildren<QToolBar*>()) {
+            look("tool bar", bar->windowTitle());
+            for (QAction* action : bar->actions()) look("tool", action->text());
+        }
+        for (QDockWidget* dock : window.findChildren<QDockWidget*>()) {
+            look("dock", dock->windowTitle());
+        }
+        for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+            for (int i = 0; i < tabs->count(); ++i) look("tab", tabs->tabText(i));
+        }
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            look("button", button->text());
+        }
+        for (QLabel* label : window.findChildren<QLabel*>()) look("label", label->text());
+        for (QListWidget* list : window.findChildren<QListWidget*>()) {
+            if (list->objectName() == QStringLiteral("stageList")) continue;
+            for (int i = 0; i < list->count(); ++i) {
+                look("list", list->item(i)->text());
+                look("hint", list->item(i)->toolTip());
+            }
+        }
+        for (QTableWidget* table : window.findChildren<QTableWidget*>()) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                look("column", table->horizontalHeaderItem(column)->text());
+                for (int row = 0; row < table->rowCount(); ++row) {
+                    look("cell", table->item(row, column)->text());
+                }
+            }
+        }
+        look("status", window.statusBar()->currentMessage());
+        return found;
+    }
+
+    MarkingTranslator marking_;
+};
+
+TEST_F(EditorMarkingCatalogue, EveryTextAndTheNameOfEveryEditComesFromTheCatalogue) {
+    EditorFixture f;
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    for (QAction* action : f.window->findChildren<QAction*>()) {
+        if (action->shortcut() == QKeySequence(QKeySequence::Undo)) undo = action;
+        if (action->shortcut() == QKeySequence(QKeySequence::Redo)) redo = action;
+    }
+    ASSERT_NE(undo, nullptr);
+    ASSERT_NE(redo, nullptr);
+    const auto press = [&f](const char* source) {
+        const QString text = QStringLiteral("⟦%1⟧").arg(QString::fromUtf8(source));
+        for (QPushButton* button : f.window->findChildren<QPushButton*>()) {
+            if (button->text() == text) return button->click();
+        }
+        ADD_FAILURE() << "no button " << source;
+    };
+    const auto choose = [&f](const char* source) {
+        const QString text = QStringLiteral("⟦%1⟧").arg(QString::fromUtf8(source));
+        for (QAction* action : f.window->findChildren<QAction*>()) {
+            if (action->text() == text) return action->trigger();
+        }
+        ADD_FAILURE() << "no menu entry or tool " << source;
+    };
+    struct Edit {
+        const char* name;
+        std::function<void()> make;
+    };
+    const std::vector<Edit> edits{
+        {"stroke",
+         [&] {
+             f.drag(Qt::LeftButton, {{1, 19}, {2, 19}});
+         }},
+        {"rectangle",
+         [&] {
+             choose("Rectangle");
+             f.drag(Qt::LeftButton, {{3, 12}, {4, 13}});
+             choose("Paint");
+         }},
+        {"mirror", [&] { choose("Mirror left–right"); }},
+        {"shift", [&] { choose("Shift down"); }},
+        {"title",
+         [&] {
+             QLineEdit& title = f.part<QLineEdit>("title");
+             title.setFocus();
+             QTest::keyClicks(&title, "x");
+         }},
+        {"new stage", [&] { press("New"); }},
+        {"duplicate stage", [&] { press("Duplicate"); }},
+        {"move stage", [&] { press("Down"); }},
+    };
+    for (const Edit& edit : edits) {
+        edit.make();
+        EXPECT_TRUE(undo->isEnabled()) << edit.name;
+        for (const std::string& text : unmarkedTexts(*f.window)) {
+            ADD_FAILURE() << "after " << edit.name << ": not from the catalogue: " << text;
+        }
+    }
+    f.window->undo();
+    EXPECT_TRUE(redo->isEnabled());
+    for (const std::string& text : unmarkedTexts(*f.window)) {
+        ADD_FAILURE() << "after an undo: not from the catalogue: " << text;
+    }
+}
+
+// The check itself sees the name of an edit that never went through the catalogue.
+TEST_F(EditorMarkingCatalogue, AnEditNamedOutsideTheCatalogueIsFound) {
+    EditorFixture f;
+    f.window->edit("clear", [](StageDesign& stage) { stage.block[1][19] = 1; });
+    bool seen = false;
+    for (const std::string& text : unmarkedTexts(*f.window)) {
+        if (text.find("(clear)") != std::string::npos) seen = true;
+    }
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace
