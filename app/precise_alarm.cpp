@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/translation.h"
+
 namespace {
 
 constexpr std::int64_t kNsPerSecond = 1'000'000'000;
@@ -24,7 +26,8 @@ timespec toTimespec(std::int64_t ns) {
 PreciseAlarm::PreciseAlarm(std::function<void()> ring) : ring_(std::move(ring)) {
     fd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (fd_ < 0) {
-        throw std::runtime_error(std::string("cannot make a timer: ") + std::strerror(errno));
+        throw std::runtime_error(
+            fillPlaces(translate("messages", "cannot make a timer: %1"), {std::strerror(errno)}));
     }
     notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { onReadable(); });

@@ -11,6 +11,12 @@
 
 namespace {
 
+// The music library is there but older or other than the one the game was built for.
+std::string lacking(const char* function) {
+    return fillPlaces(translate("messages", "the music library %1 lacks %2"),
+                      {ZB_FLUIDSYNTH_SONAME, function});
+}
+
 FluidLibrary load() {
     FluidLibrary library;
     library.handle = dlopen(ZB_FLUIDSYNTH_SONAME, RTLD_NOW | RTLD_LOCAL);
@@ -19,11 +25,10 @@ FluidLibrary load() {
             translate("messages", "the music library %1 is missing: install libfluidsynth3"),
             {ZB_FLUIDSYNTH_SONAME}));
     }
-#define ZB_FLUID_RESOLVE(name)                                                     \
-    library.name = reinterpret_cast<decltype(library.name)>(library.find(#name));  \
-    if (!library.name) {                                                           \
-        throw GameError(std::string("the music library ") + ZB_FLUIDSYNTH_SONAME + \
-                        " lacks " #name);                                          \
+#define ZB_FLUID_RESOLVE(name)                                                    \
+    library.name = reinterpret_cast<decltype(library.name)>(library.find(#name)); \
+    if (!library.name) {                                                          \
+        throw GameError(lacking(#name));                                          \
     }
     ZB_FLUID_FUNCTIONS(ZB_FLUID_RESOLVE)
 #undef ZB_FLUID_RESOLVE

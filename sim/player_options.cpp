@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/translation.h"
+
 namespace {
 
 // A whole number from low to high, and nothing else.
@@ -10,8 +12,9 @@ int wholeNumber(const std::string& option, const std::string& text, int low, int
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end || value < low || value > high) {
-        throw PlayerOptionError(option + " wants a whole number from " + std::to_string(low) +
-                                " to " + std::to_string(high) + ", not '" + text + "'");
+        throw PlayerOptionError(
+            fillPlaces(translate("stage-tool", "%1 wants a whole number from %2 to %3, not '%4'"),
+                       {option, std::to_string(low), std::to_string(high), text}));
     }
     return value;
 }
@@ -22,8 +25,9 @@ double pixels(const std::string& option, const std::string& text, double high) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end || !(value >= 0 && value <= high)) {
-        throw PlayerOptionError(option + " wants a number of pixels from 0 to " +
-                                std::to_string(static_cast<int>(high)) + ", not '" + text + "'");
+        throw PlayerOptionError(fillPlaces(
+            translate("stage-tool", "%1 wants a number of pixels from 0 to %2, not '%3'"),
+            {option, std::to_string(static_cast<int>(high)), text}));
     }
     return value;
 }
@@ -35,7 +39,8 @@ bool readPlayerOption(const std::vector<std::string>& args, std::size_t& i, Play
     const bool known = option == "--player" || option == "--reaction-ticks" ||
                        option == "--aim-error" || option == "--hand-speed" || option == "--foresee";
     if (!known) return false;
-    if (i + 1 >= args.size()) throw PlayerOptionError(option + " needs a value");
+    if (i + 1 >= args.size())
+        throw PlayerOptionError(fillPlaces(translate("stage-tool", "%1 needs a value"), {option}));
     const std::string& value = args[++i];
     HumanOptions& human = choice.human;
     choice.human_options_given = choice.human_options_given || option != "--player";
@@ -45,7 +50,8 @@ bool readPlayerOption(const std::vector<std::string>& args, std::size_t& i, Play
         } else if (value == "human") {
             choice.kind = PlayerChoice::Kind::Human;
         } else {
-            throw PlayerOptionError("--player is autopilot or human, not '" + value + "'");
+            throw PlayerOptionError(fillPlaces(
+                translate("stage-tool", "--player is autopilot or human, not '%1'"), {value}));
         }
     } else if (option == "--reaction-ticks") {
         human.reaction_ticks = wholeNumber(option, value, 0, 640);
@@ -61,8 +67,8 @@ bool readPlayerOption(const std::vector<std::string>& args, std::size_t& i, Play
 
 void checkPlayerChoice(const PlayerChoice& choice) {
     if (choice.human_options_given && choice.kind != PlayerChoice::Kind::Human) {
-        throw PlayerOptionError(
-            "the person's options (--reaction-ticks, --aim-error, "
-            "--hand-speed, --foresee) go with --player human");
+        throw PlayerOptionError(translate("stage-tool",
+                                          "the person's options (--reaction-ticks, --aim-error, "
+                                          "--hand-speed, --foresee) go with --player human"));
     }
 }

@@ -1120,6 +1120,14 @@ player&apos;s records.
         <source>cannot convert text from %1 to %2</source>
         <translation>cannot convert text from %1 to %2</translation>
     </message>
+    <message>
+        <source>cannot make a timer: %1</source>
+        <translation>cannot make a timer: %1</translation>
+    </message>
+    <message>
+        <source>the music library %1 lacks %2</source>
+        <translation>the music library %1 lacks %2</translation>
+    </message>
 </context>
 <context>
     <name>program</name>
@@ -1503,6 +1511,26 @@ What the stage editor of zelvon-block does to a file, from the command line.
     <message>
         <source>%1: stage %2, %3</source>
         <translation>%1: stage %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 wants a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 wants a whole number from %2 to %3, not &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>%1 wants a number of pixels from 0 to %2, not &apos;%3&apos;</source>
+        <translation>%1 wants a number of pixels from 0 to %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--player is autopilot or human, not &apos;%1&apos;</source>
+        <translation>--player is autopilot or human, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the person&apos;s options (--reaction-ticks, --aim-error, --hand-speed, --foresee) go with --player human</source>
+        <translation>the person&apos;s options (--reaction-ticks, --aim-error, --hand-speed, --foresee) go with --player human</translation>
     </message>
 </context>
 <context>

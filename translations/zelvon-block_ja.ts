@@ -1120,6 +1120,14 @@ zelvon-block のステージエディター。コースソース（FILE.stages�
         <source>cannot convert text from %1 to %2</source>
         <translation>文字コードを %1 から %2 に変換できません</translation>
     </message>
+    <message>
+        <source>cannot make a timer: %1</source>
+        <translation>タイマーを作れません：%1</translation>
+    </message>
+    <message>
+        <source>the music library %1 lacks %2</source>
+        <translation>音楽ライブラリ %1 に %2 がありません</translation>
+    </message>
 </context>
 <context>
     <name>program</name>
@@ -1503,6 +1511,26 @@ zelvon-block のステージエディターがファイルにすることを、�
     <message>
         <source>%1: stage %2, %3</source>
         <translation>%1: ステージ %2、%3</translation>
+    </message>
+    <message>
+        <source>%1 wants a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 には %2 から %3 までの整数を指定します（「%4」ではなく）</translation>
+    </message>
+    <message>
+        <source>%1 wants a number of pixels from 0 to %2, not &apos;%3&apos;</source>
+        <translation>%1 には 0 から %2 までのピクセル数を指定します（「%3」ではなく）</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>--player is autopilot or human, not &apos;%1&apos;</source>
+        <translation>--player に指定できるのは autopilot か human です（「%1」ではなく）</translation>
+    </message>
+    <message>
+        <source>the person&apos;s options (--reaction-ticks, --aim-error, --hand-speed, --foresee) go with --player human</source>
+        <translation>人の設定（--reaction-ticks、--aim-error、--hand-speed、--foresee）は --player human と一緒に使います</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@
 #include "editor/palette_widget.h"
 #include "editor/play_view.h"
 #include "editor/verify_panel.h"
+#include "platform/error.h"
 #include "platform/file_reading.h"
 #include "platform/translation.h"
 #include "stages/block_codes.h"
@@ -338,6 +339,57 @@ TEST(VerifyPanelTest, ProvesTheStageInTheBackgroundAndCanBeCancelled) {
     EXPECT_LT(verify.runs().size(), 5u);
 }
 
+// Every text of the editor, Qt's tr() and the library's translate(), through `translator` while
+// it lives; the source texts come back when it goes.
+class Speaking {
+  public:
+    explicit Speaking(QTranslator& translator) : translator_(translator) {
+        QCoreApplication::installTranslator(&translator_);
+        installCatalogue([this](const char* context, const char* source) {
+            const QString text = translator_.translate(context, source, nullptr, -1);
+            return text.isEmpty() ? std::string(source) : text.toStdString();
+        });
+    }
+    ~Speaking() {
+        installCatalogue({});
+        QCoreApplication::removeTranslator(&translator_);
+    }
+    Speaking(const Speaking&) = delete;
+    Speaking& operator=(const Speaking&) = delete;
+
+  private:
+    QTranslator& translator_;
+};
+
+// Under the Japanese catalogue the Edit menu names the step it takes back, and a save under the
+// other kind's name is refused in Japanese with the name as the author gave it.
+TEST(EditorInJapaneseTest, UndoNamesTheStepAndSaveAsRefusesInJapanese) {
+    widgetApp();
+    QTranslator japanese;
+    ASSERT_TRUE(
+        japanese.load(QStringLiteral("zelvon-block_ja"), QStringLiteral(ZB_CATALOGUE_FOLDER)));
+    const Speaking speaking(japanese);
+    EditorFixture f;
+    for (QPushButton* button : f.window->findChildren<QPushButton*>()) {
+        if (button->text() == QString::fromUtf8("複製")) button->click();
+    }
+    ASSERT_EQ(f.window->document().stages().size(), 11u);
+    QAction* undo = nullptr;
+    for (QAction* action : f.window->findChildren<QAction*>()) {
+        if (action->shortcut() == QKeySequence(QKeySequence::Undo)) undo = action;
+    }
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->text(), QString::fromUtf8("元に戻す(&U)：ステージの複製"));
+    const fs::path map = f.folder.path() / "map1-0.dat";
+    try {
+        f.window->document().saveAs(map);
+        ADD_FAILURE() << "saved a course as a map file";
+    } catch (const GameError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  map.string() + "：コースは 名前.stages として保存します");
+    }
+}
+
 // No text of the editor escapes the catalogues. A marking translator stands in for the shipped
 // one: a text the shipped catalogue holds comes out in ⟦ ⟧, each of its places left outside the
 // marks, so that a value put into a translated sentence (the name of an edit in "Undo %1") is
@@ -377,16 +429,9 @@ class EditorMarkingCatalogue : public testing::Test {
   protected:
     void SetUp() override {
         widgetApp();
-        QCoreApplication::installTranslator(&marking_);
-        installCatalogue([this](const char* context, const char* source) {
-            const QString text = marking_.translate(context, source, nullptr, -1);
-            return text.isEmpty() ? std::string(source) : text.toStdString();
-        });
+        speaking_ = std::make_unique<Speaking>(marking_);
     }
-    void TearDown() override {
-        installCatalogue({});
-        QCoreApplication::removeTranslator(&marking_);
-    }
+    void TearDown() override { speaking_.reset(); }
 
     // Every text of the menus, the tool bar, the docks, the tabs, the buttons, the lists and
     // tables (but the list of stage titles) and the status bar that is not wholly marked.
@@ -437,6 +482,7 @@ class EditorMarkingCatalogue : public testing::Test {
     }
 
     MarkingTranslator marking_;
+    std::unique_ptr<Speaking> speaking_;
 };
 
 TEST_F(EditorMarkingCatalogue, EveryTextAndTheNameOfEveryEditComesFromTheCatalogue) {

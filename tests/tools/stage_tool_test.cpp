@@ -93,6 +93,12 @@ TEST(StageToolTest, CheckSpeaksJapaneseWhenAsked) {
                                         sealed + ": stage 3, author is empty",
                                         sealed + ": stage 3, column 5, row 10: can never be "
                                                  "cleared"}));
+    // The proof's options are refused in the player's language too, the value as it was given.
+    const SimRun refused = tool(f, {"--lang", "ja", "verify", sealed, "--player", "robot"});
+    EXPECT_EQ(refused.exit_code, 2);
+    EXPECT_EQ(refused.err,
+              "zelvon-stage-tool: --player に指定できるのは autopilot か human "
+              "です（「robot」ではなく）\n");
 }
 
 // Files the game reads but the library does not write, and files that are no files.
