@@ -11,12 +11,12 @@
 
 namespace {
 
-// The title track plays from start-up when music is on. Any switch other than "0" and "1"
+// The title track plays from start-up when music is on. Any switch other than on and off
 // leaves the button at its design caption and starts nothing.
 void startTitleMusic(Game& g) {
-    if (g.state.music_flag == "0") {
+    if (g.state.music_flag == kMusicOff) {
         g.form.music_b.caption = "MUSIC OFF";
-    } else if (g.state.music_flag == "1") {
+    } else if (musicOn(g.state)) {
         g.form.music_b.caption = "MUSIC ON";
         g.mid.setFileName(g.files.content("mid/proje2.mid"));
         g.mid.open();

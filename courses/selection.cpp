@@ -82,7 +82,7 @@ constexpr HoverText kMusicLibrary = {TRANSLATABLE("selection", "ＬＥＴ’Ｓ�
 
 void chooseCourse(Game& g, const Course& course) {
     GameState& s = g.state;
-    if (s.music_flag == "1") playCourseTrack(g, course.track);
+    if (musicOn(s)) playCourseTrack(g, course.track);
     s.corse_no = course.number;
     g.form.select_box.visible = false;
     g.form.Timer2.setEnabled(true);

@@ -78,7 +78,7 @@ PlayView::PlayView(QWidget* parent)
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { onTimer(); });
-    canvas_.setRepaintHook([this] { surface_->repaint(); });
+    canvas_.onRepaint = [this] { surface_->repaint(); };
 }
 
 PlayView::~PlayView() = default;

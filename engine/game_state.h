@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,11 @@ struct FieldFrame {
     bool operator==(const FieldFrame&) const = default;
 };
 
+// The music switch's values, as the progress file keeps them. Any other number read from the
+// file is kept as read and is neither: nothing plays, and the button keeps its design caption.
+constexpr std::string_view kMusicOn = "1";
+constexpr std::string_view kMusicOff = "0";
+
 struct GameState {
     Grid block{};
     Grid block_fx{};
@@ -108,7 +114,7 @@ struct GameState {
     std::string corse_name;
     std::string banner_1;
     std::string banner_2;
-    std::string music_flag;
+    std::string music_flag;  // kMusicOn, kMusicOff, another number read, or empty: never set
 
     bool playing = false;
     bool all_broken = false;
@@ -132,3 +138,7 @@ struct GameState {
 
     bool operator==(const GameState&) const = default;
 };
+
+inline bool musicOn(const GameState& s) {
+    return s.music_flag == kMusicOn;
+}

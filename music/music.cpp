@@ -13,8 +13,6 @@ constexpr int kTitleTrack = 2;
 // The button's caption, not the flag, says whether music is on.
 const std::string kCaptionOn = "MUSIC ON";
 const std::string kCaptionOff = "MUSIC OFF";
-const std::string kFlagOn = "1";
-const std::string kFlagOff = "0";
 constexpr int kTrackCount = 13;
 
 // Any of the thirteen tracks, the one just heard included.
@@ -33,13 +31,13 @@ void playTrack(Game& g, int track) {
 void music_bClick(Game& g) {
     if (g.form.music_b.caption == kCaptionOn) {
         g.form.music_b.caption = kCaptionOff;
-        g.state.music_flag = kFlagOff;
+        g.state.music_flag = kMusicOff;
         g.state.progress_known[kMusicSwitchLine] = true;  // the player's choice is saved
         g.mid.stop();
         return;
     }
     g.form.music_b.caption = kCaptionOn;
-    g.state.music_flag = kFlagOn;
+    g.state.music_flag = kMusicOn;
     g.state.progress_known[kMusicSwitchLine] = true;
     // The number is drawn even when the title track is chosen, so the random sequence stays in
     // step whichever screen is showing.
@@ -53,7 +51,7 @@ void midNotify(Game& g, PlaybackResult result, MediaPlayer::PlayTag play) {
     // A notice of an earlier play, delivered after the player chose another track, is late news:
     // the track the player chose goes on.
     if (play != g.mid.latestPlay()) return;
-    if (g.state.music_flag != kFlagOn) return;
+    if (!musicOn(g.state)) return;
     playTrack(g, randomTrack(g.random.next()));
 }
 

@@ -92,7 +92,7 @@ const QImage& QImageCanvas::image() const {
 }
 
 void QImageCanvas::repaintNow() {
-    if (repaint_hook_) repaint_hook_();
+    if (onRepaint) onRepaint();
 }
 
 void QImageCanvas::keepRows(int top, int bottom) {

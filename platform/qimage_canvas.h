@@ -52,7 +52,7 @@ class QImageCanvas : public Canvas {
     const QImage& shown() const { return shown_; }
 
     // Called by repaintNow(): the window shows the picture at once.
-    void setRepaintHook(std::function<void()> hook) { repaint_hook_ = std::move(hook); }
+    std::function<void()> onRepaint;
 
   private:
     // A font as the game sets it; the face is always ours.
@@ -121,5 +121,4 @@ class QImageCanvas : public Canvas {
     std::map<FontKey, CachedFont> fonts_;
     CachedFont* current_font_ = nullptr;
     std::map<std::pair<int, int>, Stencil> ellipses_;  // by width and height
-    std::function<void()> repaint_hook_;
 };

@@ -33,7 +33,7 @@ void Button4Click(Game& g) {
     s.hi_score = 0;
     s.hi_score_of.fill(0);
     s.my_data.fill(0);
-    s.music_flag = "0";
+    s.music_flag = kMusicOff;
     // The player has set every value the two files hold, so the next save writes them in full
     // even where start-up could not read the files.
     s.progress_known.fill(true);

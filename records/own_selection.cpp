@@ -24,7 +24,7 @@ void chooseOwnCourse(Game& g, std::size_t index) {
     const OwnCourse& course = g.ownCourses[index];
     GameState& s = g.state;
     const std::int32_t best = readOwnHighScore(g, course);
-    if (s.music_flag == "1") {
+    if (musicOn(s)) {
         g.mid.setFileName(g.files.content("mid/proje" + decimal(kOwnCourseTrack) + ".mid"));
         g.mid.open();
         g.mid.play();

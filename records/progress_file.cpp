@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <string>
 
 #include "engine/game.h"
 #include "platform/error.h"
@@ -83,7 +84,7 @@ LineList composeProgress(const Game& g, const StoredFile& stored) {
             lines.replace(i, decimal(s.my_data[static_cast<std::size_t>(i)]));
         } else {
             // A switch that was never set is written as off, so that the next start-up reads it.
-            lines.replace(i, s.music_flag.empty() ? "0" : s.music_flag);
+            lines.replace(i, s.music_flag.empty() ? std::string(kMusicOff) : s.music_flag);
         }
     }
     return lines;
@@ -101,7 +102,7 @@ void writeProgress(Game& g, const StoredFile& stored) {
     for (int i = 0; i < kProgressFileLines; ++i) {
         if (!writesLine(s, stored, i)) continue;
         s.progress_known[static_cast<std::size_t>(i)] = true;
-        if (i == kMusicLine && s.music_flag.empty()) s.music_flag = "0";
+        if (i == kMusicLine && s.music_flag.empty()) s.music_flag = kMusicOff;
     }
     g.form.my_list_2 = std::move(lines);
 }

@@ -72,9 +72,9 @@ struct Flight {
     }
 };
 
-// Flies the ball on the grid until it lands, where a hit takes one off a 2..9 block, turns a 26
-// into a block that never breaks and removes any other breakable one; area effects are left out.
-// `drift(t)` stands for the game's draws. Returns whether it landed within the look-ahead.
+// Flies the ball on the grid until it lands, a hit on a breakable block changing it as
+// afterRoughHit says. `drift(t)` stands for the game's draws. Returns whether it landed within
+// the look-ahead.
 template <typename Drift>
 bool flyWith(const GameState& s, Grid& block, BallModel& ball, Flight& flight, Drift drift) {
     auto hit = [&](int c, int r) {
@@ -82,7 +82,7 @@ bool flyWith(const GameState& s, Grid& block, BallModel& ball, Flight& flight, D
         if (!isTarget(code)) return;
         if (isPlayCell(c, r)) ++flight.hits;
         flight.hurts = flight.hurts || hurts(code, s);
-        code = code >= 2 && code <= 9 ? code - 1 : code == 26 ? 13 : 0;
+        code = afterRoughHit(code);
     };
     for (flight.ticks = 1; flight.ticks < kLookAhead; ++flight.ticks) {
         ball.step(block, drift(flight.ticks), hit);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/game_state.h"
+#include "stages/block_codes.h"
 
 // A model of the ball's flight, for the autopilot to look ahead with. It takes the game's own
 // ball step (engine/ball_step.h: probes, move, walls, the bar); what a hit does to the block is
@@ -27,6 +28,14 @@ struct BallModel {
     // Whether the ball one step ahead overlaps the bar centred at barX (half-width barW, at barY).
     bool touchesBar(int barX, int barW, int barY) const;
 };
+
+// A block's code after a hit as a look-ahead foresees it, roughly: a block of several hits (2..9)
+// loses one, a hardening block (26) turns into the block that never breaks, which stays as it is,
+// and any other block goes. Area effects are left out.
+constexpr int afterRoughHit(int code) {
+    if (code == kIndestructibleCode) return code;
+    return code >= 2 && code <= 9 ? code - 1 : code == 26 ? kIndestructibleCode : 0;
+}
 
 // The bar's end rules: the ball's horizontal direction after landing on a bar at barX.
 int directionAfterBar(const BallModel& ball, int barX, int barW);

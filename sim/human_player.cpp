@@ -22,12 +22,9 @@ int seenCode(const Grid& block, int c, int r) {
     return isPlayCell(c, r) && code != kStealth ? code : 0;
 }
 
-// A hit as the person imagines it: one off a block of several hits, a hardening block turned to
-// stone, any other breakable block gone.
+// A hit as the person imagines it: the look-ahead's rough rule.
 void imagineHit(Grid& block, int c, int r) {
-    int& code = block[c][r];
-    if (code == 13) return;
-    code = code >= 2 && code <= 9 ? code - 1 : code == 26 ? 13 : 0;
+    block[c][r] = afterRoughHit(block[c][r]);
 }
 
 }  // namespace

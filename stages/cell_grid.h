@@ -5,10 +5,25 @@
 #include <cstddef>
 #include <cstdint>
 
+// One column of a CellGrid: the Rows cells of an std::array, whose operator[] asserts that the
+// row is inside. Everything else (fill, size, iterators, ==) is the array's own; with asserts off
+// it is the plain array, cell for cell and byte for byte.
+template <int Rows, typename Cell>
+struct GridColumn : std::array<Cell, static_cast<std::size_t>(Rows)> {
+    constexpr Cell& operator[](std::size_t r) {
+        assert(r < static_cast<std::size_t>(Rows));
+        return this->data()[r];
+    }
+    constexpr const Cell& operator[](std::size_t r) const {
+        assert(r < static_cast<std::size_t>(Rows));
+        return this->data()[r];
+    }
+};
+
 // A rectangle of cells stored column by column, [column][row]: the game's grids, a stage's map,
-// the reachability field and the flood's marks are all one of these. grid[c] is column c (an
-// std::array of Rows cells), at(c, r) is one cell; both assert that the index is inside the
-// grid. A grid starts with every cell zero (false), and two grids are equal when every cell is.
+// the reachability field and the flood's marks are all one of these. grid[c] is column c and
+// grid[c][r] one cell, as is at(c, r); every index is asserted to be inside the grid. A grid
+// starts with every cell zero (false), and two grids are equal when every cell is.
 template <int Columns, int Rows, typename Cell = std::int32_t>
 struct CellGrid {
     static_assert(Columns > 0 && Rows > 0);
@@ -16,7 +31,7 @@ struct CellGrid {
     static constexpr int kColumns = Columns;
     static constexpr int kRows = Rows;
 
-    using Column = std::array<Cell, static_cast<std::size_t>(Rows)>;
+    using Column = GridColumn<Rows, Cell>;
     using Storage = std::array<Column, static_cast<std::size_t>(Columns)>;
     // Read as a range of columns (range-for, the test framework's printing).
     using value_type = Column;

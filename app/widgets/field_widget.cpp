@@ -15,11 +15,11 @@ FieldWidget::FieldWidget(const Control& model, QImageCanvas& canvas, QWidget* pa
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas_.setRepaintHook([this] { showChanges(); });
+    canvas_.onRepaint = [this] { showChanges(); };
 }
 
 FieldWidget::~FieldWidget() {
-    canvas_.setRepaintHook({});
+    canvas_.onRepaint = nullptr;
 }
 
 void FieldWidget::mirror() {

@@ -266,10 +266,10 @@ TEST_F(QImageCanvasTest, JapaneseGlyphsShow) {
 TEST_F(QImageCanvasTest, RepaintHookSeesEverythingDrawnSoFar) {
     int calls = 0;
     Colour seen = 0;
-    canvas.setRepaintHook([&] {
+    canvas.onRepaint = [&] {
         ++calls;
         seen = at(150, 150);
-    });
+    };
     canvas.setPenColour(colours::kWhite);
     canvas.setBrushColour(colours::kWhite);
     canvas.ellipse(100, 100, 200, 200);  // drawn by the painter, which must be flushed
