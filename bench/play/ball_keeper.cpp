@@ -94,53 +94,35 @@ int startAndWaitForMap(char** command) {
     return 1;
 }
 
-// The band of the field read through shared memory, so that reading costs the X server little.
-class FieldReader {
+// Rows of the field read through shared memory, so that reading costs the X server little.
+class ScreenBand {
   public:
-    FieldReader(Display* display, int x, int y) : display_(display), x_(x), y_(y) {
+    // The field's rows [top, top + height) of a field whose corner is at (x, y) on the screen.
+    ScreenBand(Display* display, int x, int y, int top, int height)
+        : display_(display), x_(x), y_(y + top) {
         const int screen = DefaultScreen(display);
         image_ =
             XShmCreateImage(display, DefaultVisual(display, screen), DefaultDepth(display, screen),
-                            ZPixmap, nullptr, &shm_, kField, kBandBottom - kBandTop);
-        shm_.shmid = shmget(IPC_PRIVATE, image_->bytes_per_line * image_->height, IPC_CREAT | 0600);
+                            ZPixmap, nullptr, &shm_, kField, height);
+        shm_.shmid = shmget(IPC_PRIVATE, image_->bytes_per_line * height, IPC_CREAT | 0600);
         shm_.shmaddr = image_->data = static_cast<char*>(shmat(shm_.shmid, nullptr, 0));
         shm_.readOnly = False;
         XShmAttach(display, &shm_);
         XSync(display, False);
         shmctl(shm_.shmid, IPC_RMID, nullptr);
     }
-    ~FieldReader() {
+    ~ScreenBand() {
         XShmDetach(display_, &shm_);
         XDestroyImage(image_);
         shmdt(shm_.shmaddr);
     }
 
-    // The ball's centre in field pixels, if it is in the band.
-    bool findBall(double& bx, double& by) {
-        XShmGetImage(display_, DefaultRootWindow(display_), image_, x_, y_ + kBandTop, AllPlanes);
-        long sx = 0, sy = 0, n = 0;
-        for (int row = 0; row < image_->height; ++row) {
-            const auto* line =
-                reinterpret_cast<const std::uint32_t*>(image_->data + row * image_->bytes_per_line);
-            for (int col = 0; col < kField;) {
-                if ((line[col] & 0xFFFFFF) != 0xFFFFFF) {
-                    ++col;
-                    continue;
-                }
-                int end = col;
-                while (end < kField && (line[end] & 0xFFFFFF) == 0xFFFFFF) ++end;
-                if (end - col <= kWidestBallRun) {
-                    sx += (col + end - 1) * (end - col) / 2;
-                    sy += static_cast<long>(row) * (end - col);
-                    n += end - col;
-                }
-                col = end;
-            }
-        }
-        if (n < 20) return false;  // a ball is about a hundred pixels
-        bx = static_cast<double>(sx) / n;
-        by = static_cast<double>(sy) / n + kBandTop;
-        return true;
+    void read() { XShmGetImage(display_, DefaultRootWindow(display_), image_, x_, y_, AllPlanes); }
+    int height() const { return image_->height; }
+    // A row of the band as last read, kField pixels 0xXXRRGGBB.
+    const std::uint32_t* row(int index) const {
+        return reinterpret_cast<const std::uint32_t*>(image_->data +
+                                                      index * image_->bytes_per_line);
     }
 
   private:
@@ -150,51 +132,50 @@ class FieldReader {
     XShmSegmentInfo shm_{};
 };
 
-// The field's row with the bar's bottom edge, read through shared memory like the field.
-class BarEdgeReader {
-  public:
-    BarEdgeReader(Display* display, int x, int y) : display_(display), x_(x), y_(y) {
-        const int screen = DefaultScreen(display);
-        image_ = XShmCreateImage(display, DefaultVisual(display, screen),
-                                 DefaultDepth(display, screen), ZPixmap, nullptr, &shm_, kField, 1);
-        shm_.shmid = shmget(IPC_PRIVATE, image_->bytes_per_line, IPC_CREAT | 0600);
-        shm_.shmaddr = image_->data = static_cast<char*>(shmat(shm_.shmid, nullptr, 0));
-        shm_.readOnly = False;
-        XShmAttach(display, &shm_);
-        XSync(display, False);
-        shmctl(shm_.shmid, IPC_RMID, nullptr);
-    }
-    ~BarEdgeReader() {
-        XShmDetach(display_, &shm_);
-        XDestroyImage(image_);
-        shmdt(shm_.shmaddr);
-    }
-
-    // The middle of the longest run of the edge's colour in field pixels, or -1.
-    double barMiddle() {
-        XShmGetImage(display_, DefaultRootWindow(display_), image_, x_, y_ + kBarEdgeRow,
-                     AllPlanes);
-        const auto* line = reinterpret_cast<const std::uint32_t*>(image_->data);
-        int bestStart = -1, bestLength = 0;
+// The ball's centre in field pixels, if it is in the band where it comes down.
+bool findBall(ScreenBand& band, double& bx, double& by) {
+    band.read();
+    long sx = 0, sy = 0, n = 0;
+    for (int row = 0; row < band.height(); ++row) {
+        const std::uint32_t* line = band.row(row);
         for (int col = 0; col < kField;) {
-            if ((line[col] & 0xFFFFFF) != kBarEdgeColour) {
+            if ((line[col] & 0xFFFFFF) != 0xFFFFFF) {
                 ++col;
                 continue;
             }
             int end = col;
-            while (end < kField && (line[end] & 0xFFFFFF) == kBarEdgeColour) ++end;
-            if (end - col > bestLength) bestStart = col, bestLength = end - col;
+            while (end < kField && (line[end] & 0xFFFFFF) == 0xFFFFFF) ++end;
+            if (end - col <= kWidestBallRun) {
+                sx += (col + end - 1) * (end - col) / 2;
+                sy += static_cast<long>(row) * (end - col);
+                n += end - col;
+            }
             col = end;
         }
-        return bestStart < 0 ? -1 : bestStart + (bestLength - 1) / 2.0;
     }
+    if (n < 20) return false;  // a ball is about a hundred pixels
+    bx = static_cast<double>(sx) / n;
+    by = static_cast<double>(sy) / n + kBandTop;
+    return true;
+}
 
-  private:
-    Display* display_;
-    int x_, y_;
-    XImage* image_ = nullptr;
-    XShmSegmentInfo shm_{};
-};
+// The middle of the longest run of the bar's edge colour in the band's one row, or -1.
+double barMiddle(ScreenBand& edge) {
+    edge.read();
+    const std::uint32_t* line = edge.row(0);
+    int bestStart = -1, bestLength = 0;
+    for (int col = 0; col < kField;) {
+        if ((line[col] & 0xFFFFFF) != kBarEdgeColour) {
+            ++col;
+            continue;
+        }
+        int end = col;
+        while (end < kField && (line[end] & 0xFFFFFF) == kBarEdgeColour) ++end;
+        if (end - col > bestLength) bestStart = col, bestLength = end - col;
+        col = end;
+    }
+    return bestStart < 0 ? -1 : bestStart + (bestLength - 1) / 2.0;
+}
 
 // Pointer to pixels of the moves timed so far, in ms.
 struct LatencyLog {
@@ -224,15 +205,15 @@ double landing(double x, double y, double vx, double vy) {
 }
 
 void keepInPlay(Display* display, double seconds, int fx, int fy, bool timeMoves) {
-    FieldReader field(display, fx, fy);
-    BarEdgeReader barEdge(display, fx, fy);
+    ScreenBand field(display, fx, fy, kBandTop, kBandBottom - kBandTop);
+    ScreenBand barEdge(display, fx, fy, kBarEdgeRow, 1);
     LatencyLog latency;
     int pointerX = -1;  // the pointer's last place on the field, -1 after a click
     // Polls the bar's edge until its middle is under the pointer's x (field pixels).
     auto timeMove = [&](int x) {
         const auto movedAt = Clock::now();
         while (Clock::now() - movedAt < kLatencyBound) {
-            if (std::abs(barEdge.barMiddle() - x) <= 1) {
+            if (std::abs(barMiddle(barEdge) - x) <= 1) {
                 latency.ms.push_back(
                     std::chrono::duration<double, std::milli>(Clock::now() - movedAt).count());
                 return;
@@ -263,7 +244,7 @@ void keepInPlay(Display* display, double seconds, int fx, int fy, bool timeMoves
     while (Clock::now() < end) {
         ++samples;
         double x, y;
-        if (field.findBall(x, y)) {
+        if (findBall(field, x, y)) {
             ++seen;
             const bool still = lastY >= 0 && std::abs(y - lastY) < 1 && std::abs(x - lastX) < 1;
             stillSamples = still ? stillSamples + 1 : 0;
