@@ -6,6 +6,7 @@
 #include "app/result_picture.h"
 #include "app/rule_hints.h"
 #include "engine/form.h"
+#include "engine/music_track.h"
 #include "platform/picture.h"
 #include "platform/translation.h"
 
@@ -109,7 +110,7 @@ void layOutStatusColumn(Form& f) {
     label(f.name_l2, 0, 400, 401, 21, colours::kPurple,
           font(21, colours::kFuchsia, Style::BoldItalic), "ZELVON BLOCK > No.6,All or ZERO!!");
     f.name_l2.word_wrap = true;
-    button(f.music_b, 400, 400, 145, 21, "MUSIC OFF");
+    button(f.music_b, 400, 400, 145, 21, kMusicOffCaption);
 }
 
 void layOutMaintenanceRow(Form& f) {

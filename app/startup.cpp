@@ -4,6 +4,7 @@
 
 #include "courses/selection.h"
 #include "engine/game.h"
+#include "engine/music_track.h"
 #include "platform/picture.h"
 #include "records/own_selection.h"
 #include "records/progress_file.h"
@@ -15,12 +16,10 @@ namespace {
 // leaves the button at its design caption and starts nothing.
 void startTitleMusic(Game& g) {
     if (g.state.music_flag == kMusicOff) {
-        g.form.music_b.caption = "MUSIC OFF";
+        g.form.music_b.caption = kMusicOffCaption;
     } else if (musicOn(g.state)) {
-        g.form.music_b.caption = "MUSIC ON";
-        g.mid.setFileName(g.files.content("mid/proje2.mid"));
-        g.mid.open();
-        g.mid.play();
+        g.form.music_b.caption = kMusicOnCaption;
+        playTrack(g, kTitleTrack);
     }
 }
 

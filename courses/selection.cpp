@@ -4,18 +4,12 @@
 #include <string>
 
 #include "engine/game.h"
+#include "engine/music_track.h"
 #include "platform/integer.h"
 #include "platform/picture.h"
 #include "platform/translation.h"
 
 namespace {
-
-// Opens and plays mid/proje<track>.mid; a track that cannot be opened stops the caller there.
-void playCourseTrack(Game& g, int track) {
-    g.mid.setFileName(g.files.content("mid/proje" + decimal(track) + ".mid"));
-    g.mid.open();
-    g.mid.play();
-}
 
 void showTitlePicture(Game& g, const char* file) {
     // Load first, so that a picture that cannot be read changes nothing on the screen.
@@ -82,7 +76,7 @@ constexpr HoverText kMusicLibrary = {TRANSLATABLE("selection", "ＬＥＴ’Ｓ�
 
 void chooseCourse(Game& g, const Course& course) {
     GameState& s = g.state;
-    if (musicOn(s)) playCourseTrack(g, course.track);
+    if (musicOn(s)) playTrack(g, course.track);
     s.corse_no = course.number;
     g.form.select_box.visible = false;
     g.form.Timer2.setEnabled(true);

@@ -4,15 +4,11 @@
 #include <string>
 
 #include "engine/game.h"
+#include "engine/music_track.h"
 #include "records/progress_file.h"
 
 namespace {
 
-constexpr int kTitleTrack = 2;
-
-// The button's caption, not the flag, says whether music is on.
-const std::string kCaptionOn = "MUSIC ON";
-const std::string kCaptionOff = "MUSIC OFF";
 constexpr int kTrackCount = 13;
 
 // Any of the thirteen tracks, the one just heard included.
@@ -22,21 +18,15 @@ int randomTrack(std::int32_t n) {
 
 }  // namespace
 
-void playTrack(Game& g, int track) {
-    g.mid.setFileName(g.files.content("mid/proje" + std::to_string(track) + ".mid"));
-    g.mid.open();
-    g.mid.play();
-}
-
 void music_bClick(Game& g) {
-    if (g.form.music_b.caption == kCaptionOn) {
-        g.form.music_b.caption = kCaptionOff;
+    if (g.form.music_b.caption == kMusicOnCaption) {
+        g.form.music_b.caption = kMusicOffCaption;
         g.state.music_flag = kMusicOff;
         g.state.progress_known[kMusicSwitchLine] = true;  // the player's choice is saved
         g.mid.stop();
         return;
     }
-    g.form.music_b.caption = kCaptionOn;
+    g.form.music_b.caption = kMusicOnCaption;
     g.state.music_flag = kMusicOn;
     g.state.progress_known[kMusicSwitchLine] = true;
     // The number is drawn even when the title track is chosen, so the random sequence stays in

@@ -4,9 +4,6 @@
 
 struct Game;
 
-// Plays mid/proje<track>.mid from its start.
-void playTrack(Game& g, int track);
-
 void music_bClick(Game& g);
 void midNotify(Game& g, PlaybackResult result, MediaPlayer::PlayTag play);
 void Button10Click(Game& g);  // the library's PLAY

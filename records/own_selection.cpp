@@ -1,7 +1,7 @@
 #include "records/own_selection.h"
 
 #include "engine/game.h"
-#include "platform/integer.h"
+#include "engine/music_track.h"
 #include "records/own_record.h"
 
 namespace {
@@ -25,9 +25,7 @@ void chooseOwnCourse(Game& g, std::size_t index) {
     GameState& s = g.state;
     const std::int32_t best = readOwnHighScore(g, course);
     if (musicOn(s)) {
-        g.mid.setFileName(g.files.content("mid/proje" + decimal(kOwnCourseTrack) + ".mid"));
-        g.mid.open();
-        g.mid.play();
+        playTrack(g, kOwnCourseTrack);
     }
     s.corse_no = kFirstOwnCourseNumber + static_cast<std::int32_t>(index);
     g.form.own_box.visible = false;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/music_track.h"
 #include "music/music.h"
 #include "tests/support/test_game.h"
 
