@@ -1,5 +1,7 @@
 #include "engine/tick.h"
 
+#include <cassert>
+
 #include "engine/ball_rest.h"
 #include "engine/ball_step.h"
 #include "engine/blocks.h"
@@ -177,6 +179,12 @@ void Timer1Timer(Game& g) {
 
     stepTrail(s);
     clampBar(s);
+    // The bar lies wholly on the field, and a ball in play is above the field's bottom edge
+    // until the last block breaks: it is lost in the tick it falls out. (The ball is not kept
+    // between the side walls: the bar's ends, a block by a wall and a mirror there send it out
+    // for a while, by rule.)
+    assert(wrapSub(s.bar_x, s.bar_w) >= 0 && wrapAdd(s.bar_x, s.bar_w) <= 400);
+    assert(!s.playing || s.all_broken || wrapAdd(s.ball_y[0], 5) <= 400);
 
     // The frame, drawn from the state the steps left.
     s.frame_of_start = g.form.Timer1.starts;
