@@ -80,7 +80,9 @@ EditorWindow::~EditorWindow() = default;
 void EditorWindow::buildLayout() {
     centre_ = new QStackedWidget(this);
     field_ = new FieldView(picture_);
+    field_->setObjectName(QStringLiteral("field"));
     play_ = new PlayView;
+    play_->setObjectName(QStringLiteral("playView"));
     auto* fieldScroll = new QScrollArea;
     fieldScroll->setWidget(field_);
     fieldScroll->setAlignment(Qt::AlignCenter);
@@ -176,6 +178,7 @@ void EditorWindow::buildLayout() {
 
     // Right: the palette; below it the findings and the proof.
     palette_ = new PaletteWidget(picture_);
+    palette_->setObjectName(QStringLiteral("palette"));
     palette_->onCodeChosen = [this](int code) { field_->setCode(code); };
     field_->setCode(palette_->code());
     auto* paletteDock = new QDockWidget(tr("Blocks"), this);
@@ -191,6 +194,7 @@ void EditorWindow::buildLayout() {
     addDockWidget(Qt::LeftDockWidgetArea, findingsDock);
 
     verify_ = new VerifyPanel;
+    verify_->setObjectName(QStringLiteral("verifyPanel"));
     verify_->onWatch = [this](const fs::path& map, int seed, bool mayExplode) {
         try {
             play_->startReplay(map, seed, mayExplode);

@@ -27,7 +27,9 @@ class QAction;
 // The stage editor's window: the stages of the open file, the field and its margin cells, the
 // palette, title and author, the checks' findings as they happen, test play and the autopilot's
 // proof. The title's line, the line under it that names a problem, the list of stages and the
-// list of findings carry the object names "title", "titleProblem", "stageList" and "findings".
+// list of findings carry the object names "title", "titleProblem", "stageList" and "findings";
+// the field, the palette, the play view and the proof's panel "field", "palette", "playView"
+// and "verifyPanel".
 class EditorWindow : public QMainWindow {
     Q_DECLARE_TR_FUNCTIONS(EditorWindow)
 
@@ -45,10 +47,6 @@ class EditorWindow : public QMainWindow {
     void showProblems(const std::vector<std::string>& problems);
 
     StageDocument& document() { return document_; }
-    FieldView& field() { return *field_; }
-    PaletteWidget& palette() { return *palette_; }
-    PlayView& playView() { return *play_; }
-    VerifyPanel& verifyPanel() { return *verify_; }
 
     // What the menu items do.
     bool save();

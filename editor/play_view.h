@@ -33,11 +33,9 @@ class PlayView : public QWidget {
     bool playing() const { return sim_ != nullptr; }
     const Simulation* simulation() const { return sim_.get(); }
 
-    // Runs the next tick at once, as the game's timer would; what the schedule does each time
-    // a tick falls due.
-    void runTick();
-
   private:
+    // Runs the next tick at once; what the schedule does each time a tick falls due.
+    void runTick();
     friend class PlaySurface;
     void start(const std::filesystem::path& mapFile, std::unique_ptr<RandomSource> random);
     void onTimer();

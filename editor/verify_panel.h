@@ -37,8 +37,7 @@ class VerifyPanel : public QWidget {
     // 0 when the stage belongs to no course.
     void start(const std::filesystem::path& mapFile, int course, int stars);
     void cancel();
-    bool running() const { return worker_ != nullptr; }
-    const std::vector<SeedRun>& runs() const { return runs_; }
+    // The modelled person's runs of the last proof, seed by seed.
     const std::vector<SeedRun>& personRuns() const { return person_runs_; }
 
     // Hears "watch this seed": the map played, the seed and whether the autopilot may explode.

@@ -81,20 +81,28 @@ struct EditorFixture {
         window->close();
     }
 
-    FieldView& field() { return window->field(); }
-    // Chooses a block in the palette by the number its entry starts with, as an author does.
-    void chooseCode(int code) {
-        const QString number = QStringLiteral("%1 ").arg(code, 2, 10, QLatin1Char('0'));
-        const auto entries = window->palette().findItems(number, Qt::MatchStartsWith);
-        ASSERT_EQ(entries.size(), 1) << number.toStdString();
-        window->palette().setCurrentItem(entries.front());
-    }
     // A part of the window found by its object name, as a tool driving the window finds it.
     template <class Widget>
     Widget& part(const char* name) {
-        auto* found = window->findChild<Widget*>(QString::fromLatin1(name));
+        auto* found = dynamic_cast<Widget*>(window->findChild<QWidget*>(QString::fromLatin1(name)));
         if (!found) throw std::runtime_error(std::string("the window has no part named ") + name);
         return *found;
+    }
+    FieldView& field() { return part<FieldView>("field"); }
+    // Chooses a block in the palette by the number its entry starts with, as an author does.
+    void chooseCode(int code) {
+        PaletteWidget& palette = part<PaletteWidget>("palette");
+        const QString number = QStringLiteral("%1 ").arg(code, 2, 10, QLatin1Char('0'));
+        const auto entries = palette.findItems(number, Qt::MatchStartsWith);
+        ASSERT_EQ(entries.size(), 1) << number.toStdString();
+        palette.setCurrentItem(entries.front());
+    }
+    // The proof runs while its Cancel button can be pressed.
+    bool proving() {
+        for (QPushButton* button : part<VerifyPanel>("verifyPanel").findChildren<QPushButton*>()) {
+            if (button->text() == "Cancel") return button->isEnabled();
+        }
+        throw std::runtime_error("the proof's panel has no Cancel button");
     }
     const StageDesign& stage() { return window->document().current(); }
 
@@ -237,7 +245,7 @@ TEST(EditorWindowTest, SavingWritesTheSourceAndClosingAsksAboutUnsavedChanges) {
 
 TEST(PaletteTest, EveryCodeDrawnAsTheGameDrawsItChoosesThePen) {
     EditorFixture f;
-    PaletteWidget& palette = f.window->palette();
+    PaletteWidget& palette = f.part<PaletteWidget>("palette");
     ASSERT_EQ(palette.count(), 1 + static_cast<int>(blockCodes().size()));
     for (const BlockCode& entry : blockCodes()) {
         const QString text = palette.item(entry.code)->text();
@@ -261,7 +269,7 @@ TEST(PlayViewTest, TestPlayRunsTheGameAndStopReturnsToTheStageAsItWas) {
     EditorFixture f;
     const Blocks before = f.stage().block;
     f.window->startTestPlay();
-    PlayView& play = f.window->playView();
+    PlayView& play = f.part<PlayView>("playView");
     ASSERT_TRUE(play.playing());
     EXPECT_TRUE(play.isVisible());
     const Game& game = play.simulation()->game();
@@ -278,8 +286,8 @@ TEST(PlayViewTest, TestPlayRunsTheGameAndStopReturnsToTheStageAsItWas) {
     QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(123, 300));
     EXPECT_TRUE(game.state.playing);
     const int launchedAt = game.state.ball_y[0];
-    for (int i = 0; i < 10; ++i) play.runTick();
-    EXPECT_LT(game.state.ball_y[0], launchedAt) << "the ball flies up from the bar";
+    // The game's tick moves the ball: it flies up from the bar.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.state.ball_y[0] < launchedAt; }, 600'000));
     EXPECT_TRUE(play.findChildren<QLabel*>().first()->text().startsWith("TIME "));
 
     f.window->stopPlay();
@@ -291,41 +299,46 @@ TEST(PlayViewTest, TestPlayRunsTheGameAndStopReturnsToTheStageAsItWas) {
 
 TEST(PlayViewTest, AReplayPlaysTheSeedAsTheProofDidAtTheGamesTick) {
     EditorFixture f;
-    VerifyPanel& verify = f.window->verifyPanel();
+    VerifyPanel& verify = f.part<VerifyPanel>("verifyPanel");
     f.window->startVerify();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !verify.running(); }, 600'000));
-    const SeedRun proof = verify.runs().at(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.proving(); }, 600'000));
 
     auto* table = verify.findChild<QTableWidget*>();
     ASSERT_NE(table, nullptr);
+    ASSERT_GE(table->rowCount(), 2);
+    // The second seed's outcome and score as the proof's table shows them.
+    const QString proofOutcome = table->item(1, 1)->text();
+    const QString proofScore = table->item(1, 3)->text();
     table->selectRow(1);
     for (QPushButton* button : verify.findChildren<QPushButton*>()) {
         if (button->text() == "Watch replay") button->click();
     }
-    PlayView& play = f.window->playView();
+    PlayView& play = f.part<PlayView>("playView");
     ASSERT_TRUE(play.playing());
     // The game's tick drives the replay: wait for it to end as the proof's run ended.
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return play.simulation()->outcome() != Outcome::Running; }, 600'000));
-    EXPECT_EQ(play.simulation()->outcome(), proof.outcome);
-    EXPECT_EQ(play.simulation()->game().state.score, proof.score);
+    EXPECT_EQ(outcomeWord(play.simulation()->outcome()), proofOutcome);
+    EXPECT_EQ(QString::number(play.simulation()->game().state.score), proofScore);
 }
 
 TEST(VerifyPanelTest, ProvesTheStageInTheBackgroundAndCanBeCancelled) {
     EditorFixture f;
-    VerifyPanel& verify = f.window->verifyPanel();
+    VerifyPanel& verify = f.part<VerifyPanel>("verifyPanel");
+    auto* table = verify.findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr);
     f.window->startVerify();
-    EXPECT_TRUE(verify.running());
+    EXPECT_TRUE(f.proving());
     // The window goes on answering while the proof runs.
     f.drag(Qt::LeftButton, {{1, 18}});
     EXPECT_EQ(f.stage().block[1][18], 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !verify.running(); }, 600'000));
-    ASSERT_EQ(verify.runs().size(), 5u);
-    for (int seed = 1; seed <= 5; ++seed) EXPECT_EQ(verify.runs()[seed - 1].seed, seed);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.proving(); }, 600'000));
+    ASSERT_EQ(table->rowCount(), 5);
+    for (int seed = 1; seed <= 5; ++seed) {
+        EXPECT_EQ(table->item(seed - 1, 0)->text(), QString::number(seed));
+    }
     // The person plays the same seeds beside the proof, and its figures reach the table.
     ASSERT_EQ(verify.personRuns().size(), 5u);
-    auto* table = verify.findChild<QTableWidget*>();
-    ASSERT_NE(table, nullptr);
     for (int seed = 1; seed <= 5; ++seed) {
         const SeedRun& person = verify.personRuns()[seed - 1];
         EXPECT_EQ(person.seed, seed);
@@ -335,8 +348,8 @@ TEST(VerifyPanelTest, ProvesTheStageInTheBackgroundAndCanBeCancelled) {
 
     f.window->startVerify();
     verify.cancel();
-    EXPECT_FALSE(verify.running());
-    EXPECT_LT(verify.runs().size(), 5u);
+    EXPECT_FALSE(f.proving());
+    EXPECT_LT(table->rowCount(), 5);
 }
 
 // Every text of the editor, Qt's tr() and the library's translate(), through `translator` while
