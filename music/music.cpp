@@ -1,7 +1,6 @@
 #include "music/music.h"
 
 #include <cassert>
-#include <string>
 
 #include "engine/game.h"
 #include "engine/music_track.h"

@@ -75,6 +75,7 @@ class Reader {
         throw ScoreError(std::string(name_) + ":" + std::to_string(line_) + ": " + what);
     }
     int number(const std::string& word, int low, int high) const;
+    int takeRepeat(std::string& item) const;
     void readPart(const std::vector<std::string>& words);
     void readPattern(const std::vector<std::string>& header, std::istream& in);
     void readDrums(const std::vector<std::string>& header, std::istream& in);
@@ -104,6 +105,15 @@ int Reader::number(const std::string& word, int low, int high) const {
              std::to_string(high));
     }
     return value;
+}
+
+// "name*count": cuts the count off the item and returns it (1 when there is none).
+int Reader::takeRepeat(std::string& item) const {
+    const auto star = item.find('*');
+    if (star == std::string::npos) return 1;
+    const int count = number(item.substr(star + 1), 1, 64);
+    item.resize(star);
+    return count;
 }
 
 std::string Reader::definedName(const std::vector<std::string>& header,
@@ -341,11 +351,7 @@ void Reader::readSection(const std::vector<std::string>& header, std::istream& i
         std::vector<Placement> placements;
         for (std::size_t i = 1; i < words.size(); ++i) {
             std::string item = words[i];
-            int count = 1;
-            if (const auto star = item.find('*'); star != std::string::npos) {
-                count = number(item.substr(star + 1), 1, 64);
-                item.resize(star);
-            }
+            const int count = takeRepeat(item);
             int transpose = 0;
             if (const auto sign = item.find_first_of("+-"); sign != std::string::npos) {
                 transpose = number(item.substr(sign + 1), 0, 48);
@@ -467,11 +473,7 @@ Song Reader::read(std::string_view text) {
         } else if (command == "song") {
             for (std::size_t i = 1; i < words.size(); ++i) {
                 std::string item = words[i];
-                int count = 1;
-                if (const auto star = item.find('*'); star != std::string::npos) {
-                    count = number(item.substr(star + 1), 1, 64);
-                    item.resize(star);
-                }
+                const int count = takeRepeat(item);
                 for (int k = 0; k < count; ++k) order_.emplace_back(item, line_);
             }
         } else {
