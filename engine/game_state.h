@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/cue.h"
 #include "platform/canvas.h"
 
 #include "stages/cell_grid.h"
@@ -127,6 +128,8 @@ struct GameState {
     std::array<bool, 6> trail_flash{};
     int frame_of_start = -1;
     FieldFrame frame;
+    // What happened since the driver last took the cues (sounds, the trace); play never reads it.
+    Cues cues;
     // The font style the field's canvas was left in by the last drawing of a label or banner.
     FontStyle canvas_font;
 

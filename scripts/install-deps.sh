@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev libx11-dev libfontconfig-dev libxtst-dev
   libjpeg62-turbo-dev
   libfluidsynth-dev timgm6mb-soundfont
+  libsdl2-dev
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils
