@@ -13,12 +13,16 @@ bool blockSetsFontStyle(std::int32_t code) {
 void drawBlock(Canvas& cg, std::int32_t code, int x, int y, int p) {
     const auto i = static_cast<std::size_t>(p);
     const BlockKind* kind = blockKind(code);
-    if (kind) cg.setBrushColour(kind->face.fill[i]);
+    // A face with a box or a label is a second fill laid over a first drawn in the brush found.
+    const bool laidOver = kind && (kind->face.inner || !kind->face.label.empty());
+    if (kind && !laidOver) cg.setBrushColour(kind->face.fill[i]);
     cg.setPenColour(colours::kBlack);
     cg.rectangle(x, y, x + 40, y + 20);
-    if (!kind) return;
+    if (!laidOver) return;
 
     const BlockFace& face = kind->face;
+    cg.setBrushColour(face.fill[i]);
+    cg.rectangle(x, y, x + 40, y + 20);
     if (face.inner) {
         cg.setPenColour(colours::kBlack);
         cg.setBrushColour(*face.inner);
