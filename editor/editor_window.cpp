@@ -390,7 +390,7 @@ void EditorWindow::refreshFindings() {
     }
     for (const Finding& finding : found) {
         findings_->addItem(fromUtf8(describe(finding)));
-        if (finding.hasCell() && StageDesign::isPlayCell(finding.column, finding.row)) {
+        if (finding.hasCell() && isPlayCell(finding.column, finding.row)) {
             flagged.push_back({finding.column, finding.row});
         }
     }

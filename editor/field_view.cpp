@@ -63,7 +63,7 @@ std::optional<Cell> FieldView::cellAt(QPoint point) const {
     const int y = point.y() / zoom_;
     if (x < 0 || y < 0) return std::nullopt;
     const Cell cell{x / kW + 1, y / kH + 1};
-    if (!StageDesign::isPlayCell(cell.column, cell.row)) return std::nullopt;
+    if (!isPlayCell(cell.column, cell.row)) return std::nullopt;
     return cell;
 }
 

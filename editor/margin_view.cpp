@@ -19,7 +19,7 @@ MarginView::MarginView(QWidget* parent)
         for (int c = 0; c < StageDesign::kColumns; ++c) {
             auto* item = new QTableWidgetItem();
             item->setTextAlignment(Qt::AlignCenter);
-            if (StageDesign::isPlayCell(c, r)) {
+            if (isPlayCell(c, r)) {
                 item->setFlags(Qt::NoItemFlags);
                 item->setBackground(Qt::lightGray);
             }
@@ -27,7 +27,7 @@ MarginView::MarginView(QWidget* parent)
         }
     }
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        if (!StageDesign::isPlayCell(column, row) && onCellChosen) onCellChosen({column, row});
+        if (!isPlayCell(column, row) && onCellChosen) onCellChosen({column, row});
     });
 }
 

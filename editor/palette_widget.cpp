@@ -4,7 +4,7 @@
 
 #include "editor/stage_picture.h"
 #include "platform/translation.h"
-#include "stages/block_codes.h"
+#include "stages/block_kinds.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ PaletteWidget::PaletteWidget(StagePicture& picture, QWidget* parent) : QListWidg
         QPixmap::fromImage(picture.block(0)),
         QString::fromUtf8(translate("block-codes", ".. empty\nnothing here")), this);
     empty->setData(Qt::UserRole, 0);
-    for (const BlockCode& entry : blockCodes()) {
+    for (const BlockKind& entry : kBlockKinds) {
         const QString text = twoDigits(entry.code) + " " +
                              QString::fromStdString(translate("block-codes", entry.name)) + "\n" +
                              QString::fromStdString(translate("block-codes", entry.hit));

@@ -4,8 +4,9 @@
 
 #include "platform/canvas.h"
 
-// Draws the block of a play cell whose origin is (x, y): its fill, and for the labelled kinds
-// the second fill with the label on it. Colours that cycle use p = tick mod 4.
+// Draws the block of a play cell whose origin is (x, y) with its kind's face: the fill with a
+// black edge, and for some kinds an inner box and a label. Colours that cycle use p = tick mod 4.
+// A code off the table of kinds takes whatever brush the drawing before left.
 void drawBlock(Canvas& cg, std::int32_t code, int x, int y, int p);
 
 // The whole cell once more in red, after its spreader has grown into a neighbour.

@@ -11,6 +11,7 @@
 #include "engine/palette.h"
 #include "engine/wrapping.h"
 #include "platform/integer.h"
+#include "stages/block_kinds.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void finish(Cell& cell, std::int32_t v, std::int32_t last) {
     if (v >= last) cell.fx = 0;
 }
 
-// A burning fuse lights every code-30 neighbour, right, below, left and above; one lit to the
+// A burning fuse lights every fuse block beside it, right, below, left and above; one lit to the
 // right or below is reached later in this same pass, so the fuse races right and down and
 // creeps left and up. A cell that lit nothing burns out at 809 and pays 2 on a raised combo.
 void burnFuse(Game& g, Cell& cell, int c, int r) {
@@ -56,10 +57,11 @@ void burnFuse(Game& g, Cell& cell, int c, int r) {
     bool lit = false;
     constexpr int neighbours[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     for (const auto& [dc, dr] : neighbours) {
-        if (cellAt(s.block, c + dc, r + dr) == 30) {
+        const std::int32_t code = cellAt(s.block, c + dc, r + dr);
+        if (isFuse(code)) {
             setCell(s.block, c + dc, r + dr, 0);
             setCell(s.block_fx, c + dc, r + dr, 800);
-            giveCue(s, CueKind::Fuse, 30);
+            giveCue(s, CueKind::Fuse, code);
             lit = true;
         }
     }

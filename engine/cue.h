@@ -13,7 +13,8 @@
 //
 // A hit gives one ComboStep (the combo grows on every hit) and then one cue for what became of
 // the block: BlockHit, BlockBreak, Indestructible, AreaClear, Item or Fuse, with the code the
-// block had when it was hit. What a kind sounds like is a column of the block-kind table.
+// block had when it was hit. What a kind sounds like is a column of the table of block kinds:
+// blockSound(code) in stages/block_kinds.h.
 enum class CueKind : std::uint8_t {
     BarBounce,       // the ball left the bar
     WallBounce,      // the ball turned at a wall or the ceiling

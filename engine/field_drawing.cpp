@@ -7,6 +7,7 @@
 #include "engine/spreader.h"
 #include "engine/tick.h"
 #include "engine/wrapping.h"
+#include "stages/block_kinds.h"
 
 namespace {
 
@@ -14,13 +15,6 @@ namespace {
 int phase(std::int32_t counter, int n) {
     const int m = counter % n;
     return m < 0 ? m + n : m;
-}
-
-template <typename Step>
-void eachPlayCell(Step step) {
-    for (int c = 1; c <= 10; ++c) {
-        for (int r = 1; r <= 20; ++r) step(c, r);
-    }
 }
 
 }  // namespace
@@ -31,20 +25,20 @@ void stepFieldPasses(Game& g) {
     s.frame.white_circles.clear();
     s.frame.font = s.canvas_font;
 
-    eachPlayCell([&](int c, int r) { stepEffectsUnderBlocks(g, c, r); });
+    forEachPlayCell([&](int c, int r) { stepEffectsUnderBlocks(g, c, r); });
 
     const int p = phase(s.tick, 4);
-    eachPlayCell([&](int c, int r) {
+    forEachPlayCell([&](int c, int r) {
         const std::int32_t code = s.block[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
         if (code != 0) {
             s.frame.marks.push_back({FieldMark::Kind::Block, static_cast<std::int8_t>(c),
                                      static_cast<std::int8_t>(r), p, code});
-            if (code == 31) spreadFrom(g, c, r);
+            if (spreads(code)) spreadFrom(g, c, r);
         }
         stepEffectsWithBlocks(g, c, r);
     });
 
-    eachPlayCell([&](int c, int r) { stepEffectsOverBlocks(g, c, r); });
+    forEachPlayCell([&](int c, int r) { stepEffectsOverBlocks(g, c, r); });
 }
 
 void drawField(Canvas& cg, const GameState& s) {

@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 
 #include "stages/cell_grid.h"
+#include "stages/play_field.h"
 
 // Every variable of the game. It lives for the whole run, starts zeroed and is shared by every
 // handler. Texts are UTF-8 (decoded from Shift-JIS where they come from a file).
@@ -22,15 +23,12 @@ constexpr std::int32_t kBannerY = 225;
 constexpr int kGridColumns = 20;
 constexpr int kGridRows = 100;
 
-// [column][row], stored column by column. The play cells are columns 1..10 and rows 1..20;
-// every other cell is margin: real storage, never drawn, never counted for the stage clear.
+// [column][row], stored column by column: the play cells (play_field.h) and the margin around
+// them, real storage that is never drawn and never counted for the stage clear.
 using Grid = CellGrid<kGridColumns, kGridRows>;
 
 constexpr bool inGrid(int c, int r) {
     return Grid::contains(c, r);
-}
-constexpr bool isPlayCell(int c, int r) {
-    return c >= 1 && c <= 10 && r >= 1 && r <= 20;
 }
 
 // How a stage ended; the first ending of a stage is kept, and its captions are set from it.

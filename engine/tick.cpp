@@ -11,7 +11,7 @@
 #include "engine/random_draw.h"
 #include "engine/wrapping.h"
 #include "platform/integer.h"
-#include "stages/block_codes.h"
+#include "stages/block_kinds.h"
 
 namespace {
 
@@ -22,14 +22,11 @@ void scanForClear(Game& g) {
     GameState& s = g.state;
     bool breakableLeft = false;
     bool anythingLeft = false;
-    for (int c = 1; c <= 10; ++c) {
-        for (int r = 1; r <= 20; ++r) {
-            const auto code = cellAt(s.block, c, r);
-            const bool breakable = countsForClear(code);
-            breakableLeft = breakableLeft || breakable;
-            anythingLeft = anythingLeft || breakable || cellAt(s.block_fx, c, r) != 0;
-        }
-    }
+    forEachPlayCell([&](int c, int r) {
+        const bool breakable = countsForClear(cellAt(s.block, c, r));
+        breakableLeft = breakableLeft || breakable;
+        anythingLeft = anythingLeft || breakable || cellAt(s.block_fx, c, r) != 0;
+    });
     if (!breakableLeft && s.playing) s.all_broken = true;
     if (anythingLeft || !s.playing) return;
 

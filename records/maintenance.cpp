@@ -9,14 +9,11 @@ namespace {
 // Empties every play cell at once, the indestructible ones too, each with the ordinary break
 // effect; no points, no combo, no block effect.
 void clearField(GameState& s) {
-    for (int c = 1; c <= 10; ++c) {
-        for (int r = 1; r <= 20; ++r) {
-            auto& cell = s.block[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
-            if (cell == 0) continue;
-            cell = 0;
-            s.block_fx[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = 1;
-        }
-    }
+    forEachPlayCell([&](int c, int r) {
+        if (s.block.at(c, r) == 0) return;
+        s.block.at(c, r) = 0;
+        s.block_fx.at(c, r) = 1;
+    });
 }
 
 // The buttons that "隠しコース" brings out, whatever the progress.

@@ -41,7 +41,10 @@ bool turningBar(const BallModel& ball, int barW, int barY, int& barX) {
 
 // Blocks that hurt more than they help: the last Hp, the last seconds.
 bool hurts(int code, const GameState& s) {
-    return (code == 20 && s.hp <= 1) || (code == 16 && s.time_left <= 15);
+    const BlockKind* kind = blockKind(code);
+    if (!kind) return false;
+    return (kind->effect == BlockEffect::LifeDown && s.hp <= 1) ||
+           (kind->effect == BlockEffect::TimeDown && s.time_left <= 15);
 }
 
 // What flights from the bar back down to it would break.

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/game_state.h"
-#include "stages/block_codes.h"
+#include "stages/block_kinds.h"
 
 // A model of the ball's flight, for the autopilot to look ahead with. It takes the game's own
 // ball step (engine/ball_step.h: probes, move, walls, the bar); what a hit does to the block is
@@ -29,12 +29,13 @@ struct BallModel {
     bool touchesBar(int barX, int barW, int barY) const;
 };
 
-// A block's code after a hit as a look-ahead foresees it, roughly: a block of several hits (2..9)
-// loses one, a hardening block (26) turns into the block that never breaks, which stays as it is,
-// and any other block goes. Area effects are left out.
+// A block's code after a hit as a look-ahead foresees it, roughly: what the hit leaves in the
+// cell by the table of kinds (a block of several hits loses one, a hardening block turns into the
+// block that never breaks, which stays as it is), and a code off the table goes. Area effects
+// are left out.
 constexpr int afterRoughHit(int code) {
-    if (code == kIndestructibleCode) return code;
-    return code >= 2 && code <= 9 ? code - 1 : code == 26 ? kIndestructibleCode : 0;
+    const BlockKind* kind = blockKind(code);
+    return kind ? kind->leaves : 0;
 }
 
 // The bar's end rules: the ball's horizontal direction after landing on a bar at barX.

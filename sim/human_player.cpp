@@ -7,19 +7,26 @@
 
 #include "engine/game.h"
 #include "engine/input.h"
+#include "stages/block_kinds.h"
 
 namespace {
 
 constexpr int kLookAhead = 400;  // ticks of one flight the person follows at most
 constexpr int kLaunchLeft = 8;
 constexpr int kLaunchRight = 392;
-constexpr int kStealth = 29;     // drawn black on the black field
 constexpr int kCatchSlack = 16;  // pixels a foreseen flight may be off at a bounce already played
+
+// Whether a block is drawn all in the field's own black, and so never seen.
+bool hiddenOnTheField(int code) {
+    const BlockKind* kind = blockKind(code);
+    return kind && kind->face.fill == same(colours::kBlack) && !kind->face.inner &&
+           kind->face.label.empty();
+}
 
 // What the person sees of a cell: the drawn blocks of the play field.
 int seenCode(const Grid& block, int c, int r) {
     const int code = block[c][r];
-    return isPlayCell(c, r) && code != kStealth ? code : 0;
+    return isPlayCell(c, r) && !hiddenOnTheField(code) ? code : 0;
 }
 
 // A hit as the person imagines it: the look-ahead's rough rule.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/game_state.h"
-#include "stages/block_codes.h"
+#include "stages/block_kinds.h"
 #include "stages/stage_design.h"
 
 // A block the autopilot wants to break: one of the known codes that counts for the clear.

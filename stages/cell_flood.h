@@ -14,7 +14,7 @@
 
 // One mark per cell [c][r], for the play cells 1..10 x 1..20 and the ring of margin cells around
 // them.
-using PlayCellMarks = CellGrid<StageDesign::kPlayColumns + 2, StageDesign::kPlayRows + 2, bool>;
+using PlayCellMarks = CellGrid<kPlayColumns + 2, kPlayRows + 2, bool>;
 
 // Marks in `reached` every play cell joined to a start cell, side by side, through cells that
 // passable(c, r) lets through; a start cell must be passable itself. Play cells that it does not
@@ -25,7 +25,7 @@ void floodPlayCells(std::span<const std::pair<int, int>> starts, Passable passab
                     PlayCellMarks& reached, PlayCellMarks* bordering = nullptr) {
     std::vector<std::pair<int, int>> open;
     auto visit = [&](int c, int r) {
-        if (!StageDesign::isPlayCell(c, r) || reached[c][r]) return;
+        if (!isPlayCell(c, r) || reached[c][r]) return;
         if (!passable(c, r)) {
             if (bordering) (*bordering)[c][r] = true;
             return;

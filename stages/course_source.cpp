@@ -9,13 +9,10 @@
 #include "platform/error.h"
 #include "platform/integer.h"
 #include "platform/translation.h"
+#include "stages/block_kinds.h"
 #include "stages/stage_text.h"
 
 namespace {
-
-constexpr int kPlayColumns = StageDesign::kPlayColumns;
-constexpr int kPlayRows = StageDesign::kPlayRows;
-constexpr int kHighestCode = kHighestBlockCode;
 
 std::string_view trimmed(std::string_view text) {
     const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -155,7 +152,7 @@ std::optional<std::string> cellProblem(std::string_view cell, int column) {
             {columnText, cell});
     }
     const int code = *integerOf(cell);
-    if (code < 1 || code > kHighestCode) {
+    if (code < 1 || code > kHighestBlockCode) {
         return fillPlaces(
             translate("stage-readers", "column %1: unknown block code %2 (codes are 01..32)"),
             {columnText, cell});
@@ -243,12 +240,12 @@ std::optional<std::string> takeMarginLine(std::string_view line, StageDesign& st
                                     "0..10, rows 0..99)"),
                           {cell[0], cell[1]});
     }
-    if (StageDesign::isPlayCell(*column, *row)) {
+    if (isPlayCell(*column, *row)) {
         return fillPlaces(
             translate("stage-readers", "margin cell %1 %2 is a play cell; put it in the grid"),
             {cell[0], cell[1]});
     }
-    if (*code < 1 || *code > kHighestCode) {
+    if (*code < 1 || *code > kHighestBlockCode) {
         return fillPlaces(translate("stage-readers", "unknown block code %1 (codes are 1..32)"),
                           {std::to_string(*code)});
     }
@@ -506,7 +503,7 @@ std::string sourceText(const StageDesign& stage, bool checked) {
     }
     const auto checkedCode = [&](int column, int row) {
         const int code = stage.block[column][row];
-        if (checked && (code < 0 || code > kHighestCode)) {
+        if (checked && (code < 0 || code > kHighestBlockCode)) {
             throw GameError(fillPlaces(
                 translate("stage-readers",
                           "stage %1, column %2, row %3: %4 is not a block code (codes are 1..32)"),
@@ -535,7 +532,7 @@ std::string sourceText(const StageDesign& stage, bool checked) {
     }
     for (int column = 0; column < StageDesign::kColumns; ++column) {
         for (int row = 0; row < StageDesign::kRows; ++row) {
-            if (StageDesign::isPlayCell(column, row)) continue;
+            if (isPlayCell(column, row)) continue;
             if (const int code = checkedCode(column, row); code != 0) {
                 text +=
                     "margin " + decimal(column) + " " + decimal(row) + " " + decimal(code) + "\n";

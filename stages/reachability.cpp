@@ -1,24 +1,23 @@
 #include "stages/reachability.h"
 
 #include <algorithm>
-#include <cstdlib>
 
-#include "stages/block_codes.h"
+#include "stages/block_kinds.h"
 #include "stages/cell_flood.h"
 
 namespace {
 
-constexpr int kWall = kIndestructibleCode;
-constexpr int kHardening = 26;
-
-bool isPlayCell(int c, int r) {
-    return StageDesign::isPlayCell(c, r);
-}
 bool isBreakable(int code) {
     return countsForClear(code);
 }
 bool isWall(int code) {
-    return code == kWall || code == kHardening;
+    return standsLikeAWall(code);
+}
+
+// Whether a hit on the block sets off more than the block itself: an area, or a fuse.
+bool setsOff(int code) {
+    const BlockKind* kind = blockKind(code);
+    return kind && (clearsCells(kind->area) || kind->effect == BlockEffect::LightsFuse);
 }
 
 struct Cell {
@@ -48,19 +47,17 @@ class Search {
         const int before = static_cast<int>(unreached().size());
         Search best = *this;
         int bestLeft = before;
-        for (int c = 1; c <= 10; ++c) {
-            for (int r = 1; r <= 20; ++r) {
-                if (!reached_[c][r] || isBreakable(block_[c][r])) continue;
-                Search trial = *this;
-                trial.clearSquare(c, r);
-                trial.settle();
-                const int left = static_cast<int>(trial.unreached().size());
-                if (left < bestLeft) {
-                    best = trial;
-                    bestLeft = left;
-                }
+        forEachPlayCell([&](int c, int r) {
+            if (!reached_[c][r] || isBreakable(block_[c][r])) return;
+            Search trial = *this;
+            trial.clearSquare(c, r);
+            trial.settle();
+            const int left = static_cast<int>(trial.unreached().size());
+            if (left < bestLeft) {
+                best = trial;
+                bestLeft = left;
             }
-        }
+        });
         if (bestLeft == before) return false;
         *this = best;
         return true;
@@ -70,16 +67,13 @@ class Search {
     // off; the blocks it clears do nothing of their own.
     int breakableAfterHitting(int c, int r) const {
         Search after = *this;
-        const int code = block_[c][r];
-        if (code == 10 || code == 12 || code == 14 || code == 15 || code == 30) {
+        if (setsOff(block_[c][r])) {
             after.fireOne(c, r);
         } else {
             after.block_[c][r] = 0;
         }
         int left = 0;
-        for (int cc = 1; cc <= 10; ++cc) {
-            for (int rr = 1; rr <= 20; ++rr) left += isBreakable(after.block_[cc][rr]) ? 1 : 0;
-        }
+        forEachPlayCell([&](int cc, int rr) { left += isBreakable(after.block_[cc][rr]) ? 1 : 0; });
         return left;
     }
 
@@ -88,12 +82,10 @@ class Search {
 
     std::vector<std::pair<int, int>> unreached() const {
         std::vector<std::pair<int, int>> cells;
-        for (int c = 1; c <= 10; ++c) {
-            for (int r = 1; r <= 20; ++r) {
-                const bool needsClearing = isBreakable(block_[c][r]) || spawned_[c][r];
-                if (needsClearing && !reached_[c][r] && !touched(c, r)) cells.emplace_back(c, r);
-            }
-        }
+        forEachPlayCell([&](int c, int r) {
+            const bool needsClearing = isBreakable(block_[c][r]) || spawned_[c][r];
+            if (needsClearing && !reached_[c][r] && !touched(c, r)) cells.emplace_back(c, r);
+        });
         return cells;
     }
 
@@ -112,9 +104,9 @@ class Search {
     // last flood may have opened new ways.
     void flood() {
         static constexpr auto kBottomRow = [] {
-            std::array<std::pair<int, int>, StageDesign::kPlayColumns> cells{};
-            for (int c = 1; c <= StageDesign::kPlayColumns; ++c) {
-                cells[c - 1] = {c, StageDesign::kPlayRows};
+            std::array<std::pair<int, int>, kPlayColumns> cells{};
+            for (int c = 1; c <= kPlayColumns; ++c) {
+                cells[c - 1] = {c, kPlayRows};
             }
             return cells;
         }();
@@ -124,7 +116,7 @@ class Search {
     }
 
     void clearCell(int c, int r) {
-        if (c < 0 || c > 11 || r < 0 || r > 21) return;
+        if (!StageField::contains(c, r)) return;
         block_[c][r] = 0;
         spawned_[c][r] = false;
     }
@@ -149,7 +141,7 @@ class Search {
     }
 
     void burnFuse(int c, int r) {
-        if (!isPlayCell(c, r) || block_[c][r] != 30) return;
+        if (!isPlayCell(c, r) || !isFuse(block_[c][r])) return;
         block_[c][r] = 0;
         for (const Cell d : kNeighbours4) burnFuse(c + d.c, r + d.r);
     }
@@ -157,47 +149,26 @@ class Search {
     // Fires every reached block that clears an area; true when that changed the field.
     bool fireAreas() {
         bool changed = false;
-        for (int c = 1; c <= 10; ++c) {
-            for (int r = 1; r <= 20; ++r) {
-                if (reached_[c][r] || touched(c, r)) changed = fireOne(c, r) || changed;
-            }
-        }
+        forEachPlayCell([&](int c, int r) {
+            if (reached_[c][r] || touched(c, r)) changed = fireOne(c, r) || changed;
+        });
         return changed;
     }
 
     // Sets off the block on [c][r] if it clears an area, burns or spreads; true if it did.
     bool fireOne(int c, int r) {
-        const int code = block_[c][r];
-        switch (code) {
-            case 10:
-                clearSquare(c, r);
-                break;
-            case 14:
-                for (int dc = -2; dc <= 2; ++dc) {
-                    for (int dr = -2; dr <= 2; ++dr) {
-                        if (std::abs(dc) == 2 && std::abs(dr) == 2) continue;
-                        clearCell(c + dc, r + dr);
-                    }
-                }
-                break;
-            case 15:
-                for (int cc = 1; cc <= 10; ++cc) clearCell(cc, r);
-                break;
-            case 12:
-                for (int cc = 1; cc <= 10; ++cc) {
-                    for (int rr = 1; rr <= 20; ++rr) clearCell(cc, rr);
-                }
-                break;
-            case 30:
-                burnFuse(c, r);
-                break;
-            case 19:
-            case 31:
-                spawnAround(c, r, code == 19);
-                block_[c][r] = 0;
-                break;
-            default:
-                return false;
+        const BlockKind* kind = blockKind(block_[c][r]);
+        if (!kind) return false;
+        if (clearsCells(kind->area)) {
+            clearCell(c, r);
+            forEachAreaCell(kind->area, c, r, [&](int ac, int ar) { clearCell(ac, ar); });
+        } else if (kind->effect == BlockEffect::LightsFuse) {
+            burnFuse(c, r);
+        } else if (kind->area == BlockArea::Seed || kind->spreads) {
+            spawnAround(c, r, kind->area == BlockArea::Seed);
+            block_[c][r] = 0;
+        } else {
+            return false;
         }
         return true;
     }
@@ -230,11 +201,10 @@ bool oneHitClearsAll(const StageField& field) {
     Search search(field);
     search.settle();
     Search untouched(field);
-    for (int c = 1; c <= 10; ++c) {
-        for (int r = 1; r <= 20; ++r) {
-            if (!isBreakable(untouched.code(c, r)) || !search.reachedCell(c, r)) continue;
-            if (untouched.breakableAfterHitting(c, r) == 0) return true;
-        }
-    }
-    return false;
+    bool clearsAll = false;
+    forEachPlayCell([&](int c, int r) {
+        if (clearsAll || !isBreakable(untouched.code(c, r)) || !search.reachedCell(c, r)) return;
+        clearsAll = untouched.breakableAfterHitting(c, r) == 0;
+    });
+    return clearsAll;
 }

@@ -15,7 +15,7 @@
 //
 // The field is [c][r] for columns 0..11 and rows 0..21: the play cells 1..10 x 1..20 and the ring
 // of margin cells around them.
-using StageField = CellGrid<StageDesign::kPlayColumns + 2, StageDesign::kPlayRows + 2, int>;
+using StageField = CellGrid<kPlayColumns + 2, kPlayRows + 2, int>;
 
 // The cells of a stage that the search looks at.
 StageField stageField(const StageDesign& stage);

@@ -1,7 +1,7 @@
 #include "stages/stage_checks.h"
 
 #include "platform/translation.h"
-#include "stages/block_codes.h"
+#include "stages/block_kinds.h"
 #include "stages/reachability.h"
 #include "stages/stage_text.h"
 
@@ -30,7 +30,7 @@ std::vector<Finding> checkStage(const StageDesign& stage, int course) {
                                     fillPlaces(translate("stage-checks", "code %1 is not a block"),
                                                {std::to_string(code)})});
                 unknownCode = true;
-            } else if (StageDesign::isPlayCell(c, r) && countsForClear(code)) {
+            } else if (isPlayCell(c, r) && countsForClear(code)) {
                 ++breakable;
             }
         }

@@ -5,15 +5,13 @@
 #include <vector>
 
 #include "stages/cell_grid.h"
+#include "stages/play_field.h"
 
 // One stage as its author wrote it: the block codes of the map's columns 0..10 and rows 0..99
-// (the play cells are columns 1..10, rows 1..20; the rest are margin cells), title and author
-// in UTF-8.
+// (the play cells and margin cells around them), title and author in UTF-8.
 struct StageDesign {
     static constexpr int kColumns = 11;
     static constexpr int kRows = 100;
-    static constexpr int kPlayColumns = 10;
-    static constexpr int kPlayRows = 20;
 
     using Blocks = CellGrid<kColumns, kRows, int>;
 
@@ -49,9 +47,6 @@ struct StageDesign {
 
     bool readWithMistakes() const { return !unread_cells.empty() || !mistakes.empty(); }
 
-    static constexpr bool isPlayCell(int column, int row) {
-        return column >= 1 && column <= kPlayColumns && row >= 1 && row <= kPlayRows;
-    }
     static constexpr bool inMap(int column, int row) { return Blocks::contains(column, row); }
 };
 
@@ -80,6 +75,3 @@ struct CourseDesign {
 
 // The game's eighteen courses by their signed numbers.
 constexpr int kCourseNumbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -2, -3, -4, -5, -6, -10, -11, -12};
-
-// The highest block code; 0 is an empty cell.
-constexpr int kHighestBlockCode = 32;

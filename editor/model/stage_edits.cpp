@@ -5,19 +5,16 @@
 
 namespace {
 
-constexpr int kColumns = StageDesign::kPlayColumns;
-constexpr int kRows = StageDesign::kPlayRows;
-
 // The corners of a rectangle clamped to the play field, top left first.
 std::pair<Cell, Cell> playBox(Cell a, Cell b) {
-    const auto clampColumn = [](int c) { return std::clamp(c, 1, kColumns); };
-    const auto clampRow = [](int r) { return std::clamp(r, 1, kRows); };
+    const auto clampColumn = [](int c) { return std::clamp(c, 1, kPlayColumns); };
+    const auto clampRow = [](int r) { return std::clamp(r, 1, kPlayRows); };
     return {{clampColumn(std::min(a.column, b.column)), clampRow(std::min(a.row, b.row))},
             {clampColumn(std::max(a.column, b.column)), clampRow(std::max(a.row, b.row))}};
 }
 
 void paintPlayCell(Blocks& blocks, Cell cell, int code) {
-    if (StageDesign::isPlayCell(cell.column, cell.row)) blocks[cell.column][cell.row] = code;
+    if (isPlayCell(cell.column, cell.row)) blocks[cell.column][cell.row] = code;
 }
 
 }  // namespace
@@ -57,14 +54,14 @@ void drawLine(Blocks& blocks, Cell a, Cell b, int code) {
 }
 
 void floodFill(Blocks& blocks, Cell start, int code) {
-    if (!StageDesign::isPlayCell(start.column, start.row)) return;
+    if (!isPlayCell(start.column, start.row)) return;
     const int old = blocks[start.column][start.row];
     if (old == code) return;
     std::vector<Cell> todo{start};
     while (!todo.empty()) {
         const Cell cell = todo.back();
         todo.pop_back();
-        if (!StageDesign::isPlayCell(cell.column, cell.row)) continue;
+        if (!isPlayCell(cell.column, cell.row)) continue;
         if (blocks[cell.column][cell.row] != old) continue;
         blocks[cell.column][cell.row] = code;
         todo.push_back({cell.column + 1, cell.row});
@@ -75,24 +72,28 @@ void floodFill(Blocks& blocks, Cell start, int code) {
 }
 
 void mirrorLeftRight(Blocks& blocks) {
-    for (int c = 1; c <= kColumns / 2; ++c) {
-        for (int r = 1; r <= kRows; ++r) std::swap(blocks[c][r], blocks[kColumns + 1 - c][r]);
+    for (int c = 1; c <= kPlayColumns / 2; ++c) {
+        for (int r = 1; r <= kPlayRows; ++r) {
+            std::swap(blocks[c][r], blocks[kPlayColumns + 1 - c][r]);
+        }
     }
 }
 
 void mirrorTopBottom(Blocks& blocks) {
-    for (int c = 1; c <= kColumns; ++c) {
-        for (int r = 1; r <= kRows / 2; ++r) std::swap(blocks[c][r], blocks[c][kRows + 1 - r]);
+    for (int c = 1; c <= kPlayColumns; ++c) {
+        for (int r = 1; r <= kPlayRows / 2; ++r) {
+            std::swap(blocks[c][r], blocks[c][kPlayRows + 1 - r]);
+        }
     }
 }
 
 void shiftField(Blocks& blocks, int columns, int rows) {
     const Blocks before = blocks;
-    for (int c = 1; c <= kColumns; ++c) {
-        for (int r = 1; r <= kRows; ++r) {
+    for (int c = 1; c <= kPlayColumns; ++c) {
+        for (int r = 1; r <= kPlayRows; ++r) {
             const int fromC = c - columns;
             const int fromR = r - rows;
-            blocks[c][r] = StageDesign::isPlayCell(fromC, fromR) ? before[fromC][fromR] : 0;
+            blocks[c][r] = isPlayCell(fromC, fromR) ? before[fromC][fromR] : 0;
         }
     }
 }

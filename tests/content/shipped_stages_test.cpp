@@ -9,7 +9,7 @@
 
 #include "platform/file_reading.h"
 #include "platform/integer.h"
-#include "stages/block_codes.h"
+#include "stages/block_kinds.h"
 #include "stages/course_source.h"
 #include "stages/map_file.h"
 

@@ -32,7 +32,7 @@
 #include "platform/error.h"
 #include "platform/file_reading.h"
 #include "platform/translation.h"
-#include "stages/block_codes.h"
+#include "stages/block_kinds.h"
 #include "stages/stage_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -279,8 +279,8 @@ TEST(EditorWindowTest, SavingWritesTheSourceAndClosingAsksAboutUnsavedChanges) {
 TEST(PaletteTest, EveryCodeDrawnAsTheGameDrawsItChoosesThePen) {
     EditorFixture f;
     PaletteWidget& palette = f.part<PaletteWidget>("palette");
-    ASSERT_EQ(palette.count(), 1 + static_cast<int>(blockCodes().size()));
-    for (const BlockCode& entry : blockCodes()) {
+    ASSERT_EQ(palette.count(), 1 + static_cast<int>(kBlockKinds.size()));
+    for (const BlockKind& entry : kBlockKinds) {
         const QString text = palette.item(entry.code)->text();
         EXPECT_TRUE(text.contains(QString::fromUtf8(entry.name))) << entry.code;
         EXPECT_TRUE(text.contains(QString::fromUtf8(entry.hit))) << entry.code;

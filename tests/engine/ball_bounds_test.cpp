@@ -41,7 +41,7 @@ StageDesign randomStage(std::mt19937& rng) {
     std::bernoulli_distribution isUnknown(0.03);
     for (int c = 0; c < StageDesign::kColumns; ++c) {
         for (int r = 0; r < StageDesign::kRows; ++r) {
-            const bool play = StageDesign::isPlayCell(c, r);
+            const bool play = isPlayCell(c, r);
             if (!std::bernoulli_distribution(play ? density : marginDensity)(rng)) continue;
             stage.block[c][r] = isUnknown(rng) ? unknown(rng) : known(rng);
         }

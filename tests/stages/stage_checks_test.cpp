@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "stages/block_codes.h"
+#include "stages/block_kinds.h"
 #include "tests/stages/japanese_catalogue.h"
 
 namespace {
@@ -132,7 +132,7 @@ TEST(StageChecksTest, CourseNeedsTenStages) {
 
 TEST(BlockCodesTest, EveryCodeOnceInOrderWithWordsForTheAuthor) {
     int expected = 1;
-    for (const BlockCode& entry : blockCodes()) {
+    for (const BlockKind& entry : kBlockKinds) {
         EXPECT_EQ(entry.code, expected++);
         EXPECT_FALSE(entry.name.empty());
         EXPECT_FALSE(entry.hit.empty());

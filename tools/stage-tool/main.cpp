@@ -17,7 +17,7 @@
 #include "platform/program_info.h"
 #include "platform/translation.h"
 #include "sim/player_options.h"
-#include "stages/block_codes.h"
+#include "stages/block_kinds.h"
 #include "tools/stage-tool/commands.h"
 
 namespace {
