@@ -24,7 +24,8 @@ game_count() { games | grep -c . || true; }
 cp -r "$game_source" "$work/game"
 cp "$editor" "$work/game/zelvon-editor"
 
-# Ten stages, each a full row of plain blocks in row 2 (field y 20..39).
+# Ten stages, each a full row of plain blocks in row 2 (field y 20..39; x 220 is the middle of
+# column 6).
 course=$work/mine.stages
 for stage in 0 1 2 3 4 5 6 7 8 9; do
     printf 'stage %s\ntitle: Row %s\nauthor: Tester\n' "$stage" "$stage"
@@ -51,7 +52,7 @@ starts_the_course() {
     name=$(stage_name_area "$window")
     click_at "$window" 472 346  # START
     wait_for "status column of the started stage" differs stage_name_area "$window" "$name"
-    wait_for "the course's row of blocks" is_not_black "$window" 200 30
+    wait_for "the course's row of blocks" is_not_black "$window" 220 30
 }
 
 # 1. The first F9 starts the game on the course.
@@ -66,7 +67,7 @@ click_at "$game_window" 200 380  # launch
 
 # 2. The second F9 hands the course to the same game, which stands ready on it again.
 press_f9
-wait_for "the stage under way left" is_black "$game_window" 200 30
+wait_for "the stage under way left" is_black "$game_window" 220 30
 [ "$(game_count)" -eq 1 ] || fail "$(game_count) games run on the same records"
 [ "$(games | head -n1)" = "$game_pid" ] || fail "another game took the first one's place"
 [ -z "$(error_box)" ] || fail "the game showed an error box"
