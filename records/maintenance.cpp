@@ -42,8 +42,10 @@ void Button4Click(Game& g) {
     s.record_known.fill(true);
     // Seen at once: the selection as a new player's, the music off.
     showSelectionAfresh(g);
-    g.form.music_b.caption = kMusicOffCaption;
-    g.mid.stop();
+    if (g.form.music_b.caption == kMusicOnCaption) {
+        g.form.music_b.caption = kMusicOffCaption;
+        g.mid.stop();
+    }
 }
 
 void Button7Click(Game& g) {

@@ -49,9 +49,12 @@ namespace {
 
 // The same file, however it was named.
 bool sameFile(const std::string& a, const std::string& b) {
-    std::error_code error;
-    return a == b || std::filesystem::weakly_canonical(a, error) ==
-                         std::filesystem::weakly_canonical(b, error);
+    const auto real = [](const std::string& name) {
+        std::error_code error;
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(name, error), error)
+            .lexically_normal();
+    };
+    return a == b || real(a) == real(b);
 }
 
 // Stops whatever course is under way, as the result panel's OK does, but records nothing: the

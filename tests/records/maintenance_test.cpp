@@ -24,7 +24,12 @@ TEST(Reset, ZeroesEveryRecordWhichTheNextSaveWrites) {
     t.form().c9_b.visible = true;
     t.form().c1_s.visible = true;
     t.form().grade_b.visible = true;
+    // The music on, as the switch says.
     t.form().music_b.caption = "MUSIC ON";
+    t.player.setFileName(GameFile::atPath("mid/proje2.mid"));
+    t.player.open();
+    t.player.play();
+    t.player.log.clear();
     t.state().corse_no = 4;
     t.state().score = 1234;
     t.state().hi_score = 5000;
