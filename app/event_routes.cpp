@@ -36,7 +36,9 @@ constexpr ButtonRoute kButtonRoutes[] = {
     {&Form::next_b, next_bClick, nullptr},
     {&Form::music_b, music_bClick, nullptr},
     {&Form::Button4, Button4Click, nullptr,
-     QT_TRANSLATE_NOOP("Question", "Erase all progress and high scores? This cannot be undone.")},
+     QT_TRANSLATE_NOOP("Question",
+                       "Erase all progress and high scores, and turn the music off? This cannot "
+                       "be undone.")},
     {&Form::Button7, Button7Click, nullptr},
     {&Form::Button6, Button6Click, nullptr},
     {&Form::Button9, Button9Click, nullptr},

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/course_requests.h"
 #include "app/early_loading.h"
 #include "app/error_box.h"
 #include "app/game_shell.h"
@@ -16,6 +19,7 @@
 #include "courses/result.h"
 #include "engine/game.h"
 #include "music/fluid_player.h"
+#include "platform/course_channel.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/program_info.h"
@@ -79,16 +83,20 @@ QIcon gameIcon(const GameFiles& files) {
 
 constexpr const char* kHelp = TRANSLATABLE(
     "main",
-    "Usage: zelvon-block [FILE.stages...]\n"
+    "Usage: zelvon-block [--play FILE.stages] [FILE.stages...]\n"
     "The block-breaking game. Steer the bar with the mouse and break every block.\n"
     "\n"
     "A FILE.stages given here is offered on the selection screen under >>MY COURSES, beside\n"
     "the courses in the player's course folder ($XDG_DATA_HOME/zelvon-block/courses, or the\n"
     "game folder's courses/ for a game run from its folder). Make one with zelvon-editor.\n"
     "\n"
+    "  --play FILE   start with FILE.stages chosen, START ready; the editor's \"Play in the\n"
+    "                game\" starts the game so, and hands later courses to the same game\n"
     "  --lang ja|en  speak Japanese or English, whatever the locale says\n"
     "  --help        show this and exit\n"
     "  --version     show the version and the licence and exit\n");
+
+constexpr std::string_view kPlayOption = "--play";
 
 // The files named on the command line, read as the player's own courses.
 std::vector<std::filesystem::path> givenCourses(const std::vector<std::string>& args) {
@@ -114,13 +122,24 @@ int main(int argc, char* argv[]) {
         return *status;
     }
     if (auto status = refuseUnknownLanguage(language, "zelvon-block", std::cerr)) return *status;
-    const std::vector<std::string>& args = language.rest;
-    for (const std::string& arg : args) {
-        if (arg.starts_with('-')) {
+    std::vector<std::string> args;
+    std::optional<std::filesystem::path> play;
+    for (auto arg = language.rest.begin(); arg != language.rest.end(); ++arg) {
+        if (*arg == kPlayOption) {
+            if (std::next(arg) == language.rest.end()) {
+                std::cerr << "zelvon-block: "
+                          << fillPlaces(translate("main", "%1 needs a course file"), {*arg})
+                          << "\n";
+                return 2;
+            }
+            play = *++arg;
+        } else if (arg->starts_with('-')) {
             std::cerr << "zelvon-block: "
-                      << fillPlaces(translate("main", "unknown option %1"), {arg}) << "\n"
+                      << fillPlaces(translate("main", "unknown option %1"), {*arg}) << "\n"
                       << help;
             return 2;
+        } else {
+            args.push_back(*arg);
         }
     }
     EarlyLoading early;
@@ -138,7 +157,14 @@ int main(int argc, char* argv[]) {
         player.holdLoading();
         auto seed = std::chrono::system_clock::now().time_since_epoch().count();
         SeededRandom random(static_cast<std::uint32_t>(seed));
-        Game game(canvas, player, random, playerFiles());
+        GameFiles files = playerFiles();
+        // A course to play goes to the game that already plays courses on these records: two
+        // games would overwrite each other's scores.
+        if (play &&
+            handCourseToRunningGame(files.recordsFolder(), std::filesystem::absolute(*play))) {
+            return 0;
+        }
+        Game game(canvas, player, random, std::move(files));
         // Every window of the game, its boxes too, carries the game's icon.
         QApplication::setWindowIcon(gameIcon(game.files));
         game.showResult = showResult;
@@ -153,6 +179,11 @@ int main(int argc, char* argv[]) {
         shell.window().onFirstPaint = [&player] { player.releaseLoading(); };
         QTimer::singleShot(1000, [&player] { player.releaseLoading(); });
         shell.open();
+        std::optional<CourseRequests> requests;
+        if (play) {
+            requests.emplace(shell, game.files);
+            requests->play(*play);
+        }
         if (!own.problems.empty()) {
             QTimer::singleShot(0, [&shell, text = unreadableCourses(own.problems)] {
                 showErrorBox(&shell.window(), text);

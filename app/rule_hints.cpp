@@ -46,4 +46,19 @@ void giveRuleHints(Form& f) {
     std::string rank = rankRule();
     f.Label6.hint = rank;
     f.end_rank_l.hint = rank;
+    std::string lives =
+        translate("rules",
+                  "MY：残りのボール。落とすか爆破すると１個減り、０でゲームオーバー。"
+                  "NEXTで１個増える。");
+    f.Label5.hint = lives;
+    f.my_l.hint = lives;
+    std::string combo =
+        translate("rules",
+                  "COMBO：ブロックの得点に掛かる倍率。ボールがブロックに当たるたびに"
+                  "１増え、バーに触れると１に戻る。");
+    f.Label2.hint = combo;
+    f.combo_l.hint = combo;
+    f.hi_l.hint = translate("rules", "選んだコースの最高得点。");
+    f.music_b.hint =
+        translate("rules", "MUSIC ONのときクリックで音楽を止め、MUSIC OFFのときクリックで鳴らす。");
 }

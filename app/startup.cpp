@@ -47,7 +47,7 @@ void FormCreate(Game& g) {
     moveTo(f.m_box, 0, 0);
     refreshSelection(g);
     offerOwnCourses(g);
-    f.window.outer_height = 446;
+    f.window.outer_height = kPlayOuterHeight;
     f.window.outer_width = 552;
 }
 

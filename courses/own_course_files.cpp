@@ -45,6 +45,7 @@ OwnCourse readOwnCourse(const fs::path& path, const std::string& shownName) {
     OwnCourse course;
     course.fileName = shownName;
     course.title = design.title.empty() ? path.stem().string() : design.title;
+    course.author = design.stages.front().author;
     for (std::size_t i = 0; i < course.maps.size(); ++i) {
         course.maps[i] = mapFileBytes(design.stages[i]);
     }

@@ -141,22 +141,39 @@ void blankField(Game& g) {
     g.cg.rectangle(0, 0, 400, 400);
 }
 
-void refreshSelection(Game& g) {
+namespace {
+
+// Shows the buttons and stars that the progress unlocks; `afresh` also hides those it no longer
+// unlocks, as after the records were reset.
+void showUnlocks(Game& g, bool afresh) {
     Form& f = g.form;
     const GameState& s = g.state;
-
-    blankField(g);
     f.my_clear_l.caption =
         fillPlaces(translate("selection", "%1面までクリアしている"), {decimal(s.my_data[0])});
 
-    // Unlocking only ever shows: a button once offered stays until the program ends.
+    // Unlocking only ever shows: a button once offered stays until the program ends, unless the
+    // records are reset.
+    const auto show = [afresh](Control& control, bool holds) {
+        if (holds || afresh) control.visible = holds;
+    };
     for (const Course& course : kCourses) {
-        if (course.shown_when && course.shown_when(s)) (f.*course.button).visible = true;
-        if (courseCleared(s, course.number)) (f.*course.star).visible = true;
+        if (course.shown_when) show(f.*course.button, course.shown_when(s));
+        show(f.*course.star, courseCleared(s, course.number));
     }
     for (const ExtraButton& extra : kExtraButtons) {
-        if (!extra.shown_when(s)) continue;
-        (f.*extra.button).visible = true;
-        if (extra.star) (f.*extra.star).visible = true;
+        const bool holds = extra.shown_when(s);
+        show(f.*extra.button, holds);
+        if (extra.star) show(f.*extra.star, holds);
     }
+}
+
+}  // namespace
+
+void refreshSelection(Game& g) {
+    blankField(g);
+    showUnlocks(g, false);
+}
+
+void showSelectionAfresh(Game& g) {
+    showUnlocks(g, true);
 }

@@ -22,3 +22,6 @@ void blankField(Game& g);
 
 // Blanks the field and shows the buttons and stars that the progress unlocks.
 void refreshSelection(Game& g);
+// After the records were reset: the buttons and stars as the progress now unlocks them, those it
+// no longer unlocks hidden again. The field is left as it is.
+void showSelectionAfresh(Game& g);

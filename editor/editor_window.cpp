@@ -28,7 +28,9 @@
 #include "editor/play_view.h"
 #include "editor/verify_panel.h"
 #include "engine/course_table.h"
+#include "platform/course_channel.h"
 #include "platform/error.h"
+#include "platform/program_info.h"
 #include "platform/safe_save.h"
 #include "platform/translation.h"
 #include "stages/map_file.h"
@@ -315,6 +317,32 @@ void EditorWindow::buildMenus() {
     play->addAction(tr("&Verify with the autopilot"), QKeySequence(Qt::Key_F6), this,
                     [this] { startVerify(); });
     play->addAction(tr("&Cancel verify"), this, [this] { verify_->cancel(); });
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("&Making stages"), QKeySequence::HelpContents, this, [this] {
+        QMessageBox::information(this, tr("Making stages"), makingStagesHelp());
+    });
+    help->addAction(tr("&About ZELVON EDITOR"), this, [this] {
+        QMessageBox::about(this, tr("About ZELVON EDITOR"),
+                           QString::fromStdString(versionText("zelvon-editor")));
+    });
+}
+
+QString EditorWindow::makingStagesHelp() {
+    return tr(
+        "Draw with the left button in the block chosen under Blocks, and empty cells with the "
+        "right one. The tools: P paint, R rectangle, L line, F fill, S select; copy and paste the "
+        "selection, mirror and shift in the Edit menu. The cells outside the field are in the "
+        "Margin cells tab.\n\n"
+        "A course holds ten stages: add, duplicate and move them under Stages, and give each a "
+        "title and an author. Checks lists, as you draw, what would keep a stage from being "
+        "played or cleared; a block nothing can reach is outlined in red.\n\n"
+        "F5 test-plays the stage with the game's engine (Esc returns). F6 lets the autopilot "
+        "play it under five seeds and shows how each went. F9 saves the course and plays it in "
+        "the game.\n\n"
+        "Save (Ctrl+S) writes the course as it would be written by hand; a stage you did not "
+        "change stays byte for byte. The game offers every course in your course folder under "
+        ">>MY COURSES; to share a course, send its file.");
 }
 
 void EditorWindow::edit(const std::string& what, const std::function<void(StageDesign&)>& change) {
@@ -405,7 +433,9 @@ bool EditorWindow::save() {
         showError(tr("Not saved: %1").arg(QString::fromUtf8(error.what())));
         return false;
     }
-    statusBar()->showMessage(tr("Saved %1").arg(QString::fromStdString(document_.path().string())));
+    const QString saved = tr("Saved %1").arg(QString::fromStdString(document_.path().string()));
+    const QString warning = emptyStagesWarning();
+    statusBar()->showMessage(warning.isEmpty() ? saved : saved + QStringLiteral(". ") + warning);
     refresh();
     return true;
 }
@@ -524,19 +554,53 @@ bool EditorWindow::saveAs() {
     return true;
 }
 
+QString EditorWindow::emptyStagesWarning() const {
+    if (document_.kind() != StageFile::Kind::CourseSource) return {};
+    QStringList places;
+    for (const int stage : stagesWithNothingToBreak(document_.course())) {
+        places << QString::number(stage);
+    }
+    if (places.isEmpty()) return {};
+    return tr("Stages %1 have nothing to break: each is cleared the moment it starts, with the "
+              "time bonus.")
+        .arg(places.join(QStringLiteral(", ")));
+}
+
 void EditorWindow::playInGame() {
     if (document_.kind() != StageFile::Kind::CourseSource) {
         showError(tr("The game plays whole courses: save the stage into a course first."));
         return;
     }
+    // The game reads a course whole or not at all.
+    for (size_t i = 0; i < document_.stages().size(); ++i) {
+        if (document_.stages()[i].readWithMistakes()) {
+            showError(tr("Stage %1 holds what could not be read, and the game would refuse the "
+                         "course: mend what Checks lists first.")
+                          .arg(i));
+            return;
+        }
+    }
+    if (const QString warning = emptyStagesWarning(); !warning.isEmpty()) {
+        const auto answer =
+            QMessageBox::question(this, tr("ZELVON EDITOR"), warning + "\n" + tr("Play anyway?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) return;
+    }
     if (!document_.savedOnDisk() && !save()) return;
+    const fs::path path = fs::absolute(document_.path());
+    const QString course = QString::fromStdString(path.string());
+    // A game this editor started that still runs plays the course again, rather than a second
+    // game on the same records.
+    if (handCourseToRunningGame(recordsFolder(), path)) {
+        statusBar()->showMessage(tr("The game plays %1 again").arg(course));
+        return;
+    }
     const QString game = QString::fromStdString(gameProgram().string());
-    const QString course = QString::fromStdString(fs::absolute(document_.path()).string());
-    if (!QProcess::startDetached(game, {course})) {
+    if (!QProcess::startDetached(game, {QStringLiteral("--play"), course})) {
         showError(tr("The game could not be started: %1").arg(game));
         return;
     }
-    statusBar()->showMessage(tr("The game plays %1 under >>MY COURSES").arg(course));
+    statusBar()->showMessage(tr("The game plays %1").arg(course));
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

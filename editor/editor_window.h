@@ -52,7 +52,9 @@ class EditorWindow : public QMainWindow {
     bool save();
     bool saveAs();
     void newCourse();
-    // Saves the course when it changed or was never saved, then starts the game on it.
+    // Saves the course when it changed or was never saved, then has the game play it: the game
+    // this editor started when it still runs, else a new one. Refuses a course the game could
+    // not read, and asks first when a stage has nothing to break.
     void playInGame();
     void undo();
     void redo();
@@ -74,6 +76,10 @@ class EditorWindow : public QMainWindow {
     // The stage on show written as a map file in the editor's own scratch folder.
     std::optional<std::filesystem::path> scratchMap();
     void showError(const QString& message);
+    // The Help menu's text on making stages.
+    static QString makingStagesHelp();
+    // What to tell of stages with nothing to break, or nothing.
+    QString emptyStagesWarning() const;
     void openFile();
     // Asks to save changes before the document is replaced; false when the author cancels.
     bool mayReplaceDocument();

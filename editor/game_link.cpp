@@ -23,11 +23,22 @@ fs::path gameProgram() {
     return kGameName;
 }
 
-fs::path courseFolder() {
+namespace {
+
+GameFiles gameFiles() {
     const fs::path game = gameProgram();
     const fs::path folder = game.has_parent_path() ? game.parent_path() : programFolder();
-    const fs::path courses =
-        ownCourseFolder(locateGameFiles(folder, PlayerHome::fromEnvironment()));
+    return locateGameFiles(folder, PlayerHome::fromEnvironment());
+}
+
+}  // namespace
+
+fs::path recordsFolder() {
+    return gameFiles().recordsFolder();
+}
+
+fs::path courseFolder() {
+    const fs::path courses = ownCourseFolder(gameFiles());
     std::error_code error;
     fs::create_directories(courses, error);
     return courses;

@@ -13,5 +13,9 @@ std::filesystem::path gameProgram();
 // game run from its folder, else $XDG_DATA_HOME/zelvon-block/courses.
 std::filesystem::path courseFolder();
 
+// The records folder of that game: the game folder for a game run from its folder, else
+// $XDG_DATA_HOME/zelvon-block.
+std::filesystem::path recordsFolder();
+
 // A name in `folder` for a new course that no file has yet: my-course.stages, my-course-2.stages…
 std::filesystem::path newCoursePath(const std::filesystem::path& folder);

@@ -38,6 +38,10 @@ int main(int argc, char** argv) {
         return *status;
     }
     if (auto status = refuseUnknownLanguage(language, "zelvon-editor", std::cerr)) return *status;
+    if (language.rest.size() == 1 && language.rest[0].starts_with('-')) {
+        std::cerr << "zelvon-editor: "
+                  << fillPlaces(translate("main", "unknown option %1"), {language.rest[0]}) << "\n";
+    }
     if (language.rest.size() > 1 ||
         (language.rest.size() == 1 && language.rest[0].starts_with('-'))) {
         std::cerr << translate("main",

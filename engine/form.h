@@ -3,6 +3,10 @@
 #include "platform/controls.h"
 #include "platform/line_list.h"
 
+// The main window's outer height at play, and with the maintenance row under the field open.
+constexpr int kPlayOuterHeight = 446;
+constexpr int kMaintenanceOuterHeight = 548;
+
 // Every control of the main window, by the name the game's design gives it. Geometry, colours,
 // fonts and first captions are filled in by app/layout; handlers change the rest.
 struct Form {

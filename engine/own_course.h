@@ -12,6 +12,7 @@ struct OwnCourse {
     static constexpr int kStages = 10;
 
     std::string title;     // shown on its entry and in the status column, UTF-8
+    std::string author;    // its first stage's, shown when the course is chosen, UTF-8
     std::string fileName;  // the file it came from, as messages name it
     std::string key;
     std::array<std::string, kStages> maps;  // each stage's map file, byte for byte

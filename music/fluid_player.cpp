@@ -195,8 +195,11 @@ bool FluidPlayer::openAudioDevice() {
         driver = fluid.new_fluid_audio_driver2(settings, &FluidPlayer::renderForDevice, this);
         if (driver) break;
     }
-    // A machine without a device is no failure to report: the game is simply silent.
+    // A machine without a device is no failure: the game plays silently, and says so once, in one
+    // line rather than the libraries' screenful.
     takeSoundError();
+    if (!driver)
+        reportSoundFailure(translate("messages", "no sound device: the game plays silently"));
     std::lock_guard lock(mutex_);
     driver_settings_ = settings;
     driver_ = driver;

@@ -1,6 +1,7 @@
 #include "platform/language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -64,8 +65,15 @@ std::filesystem::path catalogueFolderOfTool(const std::filesystem::path& program
 
 namespace {
 
-// Lives as long as the program: Qt keeps a pointer to an installed translator.
+// Live as long as the program: Qt keeps a pointer to an installed translator.
 QTranslator& translator() {
+    static QTranslator the;
+    return the;
+}
+
+// Qt's own texts (the Yes and No of a question, a file dialog's) in the same language, from
+// Qt's catalogues where the system has them; without them Qt speaks English.
+QTranslator& qtTranslator() {
     static QTranslator the;
     return the;
 }
@@ -73,14 +81,23 @@ QTranslator& translator() {
 }  // namespace
 
 void teachTheApplication() {
-    if (QCoreApplication::instance() && !translator().isEmpty()) {
-        QCoreApplication::removeTranslator(&translator());
-        QCoreApplication::installTranslator(&translator());
+    if (!QCoreApplication::instance()) return;
+    for (QTranslator* catalogue : {&qtTranslator(), &translator()}) {
+        if (catalogue->isEmpty()) continue;
+        QCoreApplication::removeTranslator(catalogue);
+        QCoreApplication::installTranslator(catalogue);
     }
 }
 
 std::string installLanguage(const QString& language, const std::filesystem::path& folder) {
-    if (QCoreApplication::instance()) QCoreApplication::removeTranslator(&translator());
+    if (QCoreApplication::instance()) {
+        QCoreApplication::removeTranslator(&qtTranslator());
+        QCoreApplication::removeTranslator(&translator());
+    }
+    // Loading drops what the translator held before; where the system has no catalogue of Qt's
+    // for the language, Qt speaks English.
+    static_cast<void>(qtTranslator().load(QStringLiteral("qtbase_") + language,
+                                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     QString file = QStringLiteral("zelvon-block_") + language;
     if (!translator().load(file, QString::fromStdString(folder.string()))) {
         installCatalogue({});

@@ -15,16 +15,20 @@ std::optional<int> answerInfoOption(const std::vector<std::string>& args, std::s
         return 0;
     }
     if (args[0] == "--version") {
-        out << program << ' ' << gameVersion() << "\n"
-            << "Copyright 2026 ZELVON TEAM\n"
-            << translate(
-                   "program",
-                   "License GPL-3.0-or-later <https://gnu.org/licenses/gpl.html>; the game's "
-                   "stages,\n"
-                   "music and pictures CC-BY-SA-4.0. This is free software: you are free to "
-                   "change\n"
-                   "and redistribute it. There is NO WARRANTY, to the extent permitted by law.\n");
+        out << versionText(program);
         return 0;
     }
     return std::nullopt;
+}
+
+std::string versionText(std::string_view program) {
+    return std::string(program) + ' ' + std::string(gameVersion()) + "\n" +
+           "Copyright 2026 ZELVON TEAM\n" +
+           translate(
+               "program",
+               "License GPL-3.0-or-later <https://gnu.org/licenses/gpl.html>; the game's "
+               "stages,\n"
+               "music and pictures CC-BY-SA-4.0. This is free software: you are free to "
+               "change\n"
+               "and redistribute it. There is NO WARRANTY, to the extent permitted by law.\n");
 }

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/error.h"
@@ -78,17 +79,31 @@ std::string sjisToUtf8(std::string_view sjis) {
     return utf8;
 }
 
+namespace {
+
+bool continuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
 std::string utf8ToSjis(std::string_view utf8) {
     Converter converter(kShiftJis, kUtf8);
     std::string sjis;
     sjis.reserve(utf8.size());
     std::string_view rest = utf8;
     if (converter.convert(rest, sjis) != Converter::Stop::Done) {
-        throw GameError(
-            fillPlaces(translate("messages",
-                                 "cannot write \"%1\" in Shift-JIS: it holds a character that "
-                                 "Shift-JIS has no code for"),
-                       {utf8}));
+        // The character the conversion stopped at, and its column counted in characters.
+        const std::string_view before = utf8.substr(0, utf8.size() - rest.size());
+        const auto column = 1 + std::count_if(before.begin(), before.end(),
+                                              [](char c) { return !continuesCharacter(c); });
+        size_t length = 1;
+        while (length < rest.size() && continuesCharacter(rest[length])) ++length;
+        throw GameError(fillPlaces(
+            translate("messages",
+                      "cannot write \"%1\" in Shift-JIS: Shift-JIS has no code for \"%2\" in "
+                      "column %3"),
+            {utf8, rest.substr(0, length), std::to_string(column)}));
     }
     return sjis;
 }

@@ -1,6 +1,8 @@
 #include "records/maintenance.h"
 
+#include "courses/selection.h"
 #include "engine/game.h"
+#include "engine/music_track.h"
 #include "records/progress_file.h"
 #include "records/score_record.h"
 
@@ -35,6 +37,12 @@ void Button4Click(Game& g) {
     // even where start-up could not read the files.
     s.progress_known.fill(true);
     s.record_known.fill(true);
+    // Seen at once: the selection as a new player's, the music off.
+    showSelectionAfresh(g);
+    if (g.form.music_b.caption == kMusicOnCaption) {
+        g.form.music_b.caption = kMusicOffCaption;
+        g.mid.stop();
+    }
 }
 
 void Button7Click(Game& g) {
@@ -52,5 +60,7 @@ void Button9Click(Game& g) {
 }
 
 void Button8Click(Game& g) {
-    g.form.window.outer_height = 548;
+    // The key that opened the maintenance row closes it again.
+    int& height = g.form.window.outer_height;
+    height = height == kMaintenanceOuterHeight ? kPlayOuterHeight : kMaintenanceOuterHeight;
 }

@@ -1,5 +1,10 @@
 #include "records/own_selection.h"
 
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "courses/selection.h"
 #include "engine/game.h"
 #include "engine/music_track.h"
 #include "records/own_record.h"
@@ -36,7 +41,52 @@ void chooseOwnCourse(Game& g, std::size_t index) {
     s.hi_score = best;
     s.corse_name = course.title;
     s.banner_1 = "◆" + s.corse_name;
-    s.banner_2 = course.fileName;
+    // Named as a stage names its author; the file's path stays for the messages.
+    s.banner_2 = "by " + course.author;
+}
+
+namespace {
+
+// The same file, however it was named.
+bool sameFile(const std::string& a, const std::string& b) {
+    const auto real = [](const std::string& name) {
+        std::error_code error;
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(name, error), error)
+            .lexically_normal();
+    };
+    return a == b || real(a) == real(b);
+}
+
+// Stops whatever course is under way, as the result panel's OK does, but records nothing: the
+// course was not finished.
+void leaveTheCourse(Game& g) {
+    Form& f = g.form;
+    f.Timer1.setEnabled(false);
+    f.Timer3.setEnabled(false);
+    g.state.playing = false;
+    f.next_b.enabled = false;
+    for (Panel* panel : {&f.end_box, &f.grade_box, &f.my_box, &f.m_box}) panel->visible = false;
+    blankField(g);
+    g.state.stage_title.clear();
+    g.state.stage_author.clear();
+}
+
+}  // namespace
+
+void playOwnCourseNow(Game& g, OwnCourse course) {
+    std::size_t index = 0;
+    while (index < g.ownCourses.size() &&
+           !sameFile(g.ownCourses[index].fileName, course.fileName)) {
+        ++index;
+    }
+    if (index == g.ownCourses.size()) {
+        g.ownCourses.push_back(std::move(course));
+    } else {
+        g.ownCourses[index] = std::move(course);
+    }
+    offerOwnCourses(g);
+    leaveTheCourse(g);
+    chooseOwnCourse(g, index);
 }
 
 void own_bClick(Game& g) {

@@ -10,7 +10,25 @@ namespace {
 constexpr int kFullCombo = -10;
 constexpr int kControl = -12;
 
+bool countsInPlay(int column, int row, int code) {
+    return isPlayCell(column, row) && code >= 0 && code <= kHighestBlockCode &&
+           countsForClear(code);
+}
+
 }  // namespace
+
+std::vector<int> stagesWithNothingToBreak(const CourseDesign& course) {
+    std::vector<int> empty;
+    for (size_t i = 0; i < course.stages.size(); ++i) {
+        const StageDesign& stage = course.stages[i];
+        bool something = false;
+        forEachPlayCell([&](int c, int r) {
+            something = something || countsInPlay(c, r, stage.block[c][r]);
+        });
+        if (!something) empty.push_back(static_cast<int>(i));
+    }
+    return empty;
+}
 
 std::vector<Finding> checkStage(const StageDesign& stage, int course) {
     std::vector<Finding> findings;
@@ -30,7 +48,7 @@ std::vector<Finding> checkStage(const StageDesign& stage, int course) {
                                     fillPlaces(translate("stage-checks", "code %1 is not a block"),
                                                {std::to_string(code)})});
                 unknownCode = true;
-            } else if (isPlayCell(c, r) && countsForClear(code)) {
+            } else if (countsInPlay(c, r, code)) {
                 ++breakable;
             }
         }

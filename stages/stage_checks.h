@@ -24,5 +24,9 @@ std::vector<Finding> checkStage(const StageDesign& stage, int course);
 // The course as a whole: ten stages. The stages' own findings are checkStage's.
 std::vector<Finding> checkCourseShape(const CourseDesign& course);
 
+// The places of a course's stages that have nothing to break in the play field: each is cleared
+// the moment it starts, with the time bonus.
+std::vector<int> stagesWithNothingToBreak(const CourseDesign& course);
+
 // "column 3, row 7: what" or just "what", in the player's language.
 std::string describe(const Finding& finding);

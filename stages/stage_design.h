@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/translation.h"
 #include "stages/cell_grid.h"
 #include "stages/play_field.h"
 
@@ -50,16 +51,17 @@ struct StageDesign {
     static constexpr bool inMap(int column, int row) { return Blocks::contains(column, row); }
 };
 
-// The title and author a new stage starts with.
-inline constexpr const char* kNewStageTitle = "新しいステージ";
-inline constexpr const char* kNewStageAuthor = "名無し";
+// The title and author a new stage starts with, in the player's language: these in Japanese,
+// the game's own, "New stage" by "Nobody" in English.
+inline constexpr const char* kNewStageTitle = TRANSLATABLE("new-stage", "新しいステージ");
+inline constexpr const char* kNewStageAuthor = TRANSLATABLE("new-stage", "名無し");
 
 // A stage with no blocks, named as a new stage is.
 inline StageDesign newEmptyStage(int number) {
     StageDesign stage;
     stage.number = number;
-    stage.title = kNewStageTitle;
-    stage.author = kNewStageAuthor;
+    stage.title = translate("new-stage", kNewStageTitle);
+    stage.author = translate("new-stage", kNewStageAuthor);
     return stage;
 }
 

@@ -220,10 +220,6 @@
         <translation>The game could not be started: %1</translation>
     </message>
     <message>
-        <source>The game plays %1 under &gt;&gt;MY COURSES</source>
-        <translation>The game plays %1 under &gt;&gt;MY COURSES</translation>
-    </message>
-    <message>
         <source>Shift left</source>
         <translation>Shift left</translation>
     </message>
@@ -267,6 +263,62 @@
         <source>… and %1 more</source>
         <translation>… and %1 more</translation>
     </message>
+    <message>
+        <source>Stages %1 have nothing to break: each is cleared the moment it starts, with the time bonus.</source>
+        <translation>Stages %1 have nothing to break: each is cleared the moment it starts, with the time bonus.</translation>
+    </message>
+    <message>
+        <source>Stage %1 holds what could not be read, and the game would refuse the course: mend what Checks lists first.</source>
+        <translation>Stage %1 holds what could not be read, and the game would refuse the course: mend what Checks lists first.</translation>
+    </message>
+    <message>
+        <source>Play anyway?</source>
+        <translation>Play anyway?</translation>
+    </message>
+    <message>
+        <source>The game plays %1 again</source>
+        <translation>The game plays %1 again</translation>
+    </message>
+    <message>
+        <source>The game plays %1</source>
+        <translation>The game plays %1</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Making stages</source>
+        <translation>&amp;Making stages</translation>
+    </message>
+    <message>
+        <source>Making stages</source>
+        <translation>Making stages</translation>
+    </message>
+    <message>
+        <source>&amp;About ZELVON EDITOR</source>
+        <translation>&amp;About ZELVON EDITOR</translation>
+    </message>
+    <message>
+        <source>About ZELVON EDITOR</source>
+        <translation>About ZELVON EDITOR</translation>
+    </message>
+    <message>
+        <source>Draw with the left button in the block chosen under Blocks, and empty cells with the right one. The tools: P paint, R rectangle, L line, F fill, S select; copy and paste the selection, mirror and shift in the Edit menu. The cells outside the field are in the Margin cells tab.
+
+A course holds ten stages: add, duplicate and move them under Stages, and give each a title and an author. Checks lists, as you draw, what would keep a stage from being played or cleared; a block nothing can reach is outlined in red.
+
+F5 test-plays the stage with the game&apos;s engine (Esc returns). F6 lets the autopilot play it under five seeds and shows how each went. F9 saves the course and plays it in the game.
+
+Save (Ctrl+S) writes the course as it would be written by hand; a stage you did not change stays byte for byte. The game offers every course in your course folder under &gt;&gt;MY COURSES; to share a course, send its file.</source>
+        <translation>Draw with the left button in the block chosen under Blocks, and empty cells with the right one. The tools: P paint, R rectangle, L line, F fill, S select; copy and paste the selection, mirror and shift in the Edit menu. The cells outside the field are in the Margin cells tab.
+
+A course holds ten stages: add, duplicate and move them under Stages, and give each a title and an author. Checks lists, as you draw, what would keep a stage from being played or cleared; a block nothing can reach is outlined in red.
+
+F5 test-plays the stage with the game&apos;s engine (Esc returns). F6 lets the autopilot play it under five seeds and shows how each went. F9 saves the course and plays it in the game.
+
+Save (Ctrl+S) writes the course as it would be written by hand; a stage you did not change stays byte for byte. The game offers every course in your course folder under &gt;&gt;MY COURSES; to share a course, send its file.</translation>
+    </message>
 </context>
 <context>
     <name>FieldWidget</name>
@@ -282,8 +334,8 @@
 <context>
     <name>Question</name>
     <message>
-        <source>Erase all progress and high scores? This cannot be undone.</source>
-        <translation>Erase all progress and high scores? This cannot be undone.</translation>
+        <source>Erase all progress and high scores, and turn the music off? This cannot be undone.</source>
+        <translation>Erase all progress and high scores, and turn the music off? This cannot be undone.</translation>
     </message>
 </context>
 <context>
@@ -848,30 +900,6 @@ nothing here</translation>
         <translation>These courses cannot be played:</translation>
     </message>
     <message>
-        <source>Usage: zelvon-block [FILE.stages...]
-The block-breaking game. Steer the bar with the mouse and break every block.
-
-A FILE.stages given here is offered on the selection screen under &gt;&gt;MY COURSES, beside
-the courses in the player&apos;s course folder ($XDG_DATA_HOME/zelvon-block/courses, or the
-game folder&apos;s courses/ for a game run from its folder). Make one with zelvon-editor.
-
-  --lang ja|en  speak Japanese or English, whatever the locale says
-  --help        show this and exit
-  --version     show the version and the licence and exit
-</source>
-        <translation>Usage: zelvon-block [FILE.stages...]
-The block-breaking game. Steer the bar with the mouse and break every block.
-
-A FILE.stages given here is offered on the selection screen under &gt;&gt;MY COURSES, beside
-the courses in the player&apos;s course folder ($XDG_DATA_HOME/zelvon-block/courses, or the
-game folder&apos;s courses/ for a game run from its folder). Make one with zelvon-editor.
-
-  --lang ja|en  speak Japanese or English, whatever the locale says
-  --help        show this and exit
-  --version     show the version and the licence and exit
-</translation>
-    </message>
-    <message>
         <source>--lang takes ja or en, not &quot;%1&quot;</source>
         <translation>--lang takes ja or en, not &quot;%1&quot;</translation>
     </message>
@@ -912,6 +940,38 @@ player&apos;s records.
         <translation>usage: zelvon-editor [FILE]   (a course source FILE.stages or a map file)
        zelvon-editor --help
 </translation>
+    </message>
+    <message>
+        <source>Usage: zelvon-block [--play FILE.stages] [FILE.stages...]
+The block-breaking game. Steer the bar with the mouse and break every block.
+
+A FILE.stages given here is offered on the selection screen under &gt;&gt;MY COURSES, beside
+the courses in the player&apos;s course folder ($XDG_DATA_HOME/zelvon-block/courses, or the
+game folder&apos;s courses/ for a game run from its folder). Make one with zelvon-editor.
+
+  --play FILE   start with FILE.stages chosen, START ready; the editor&apos;s &quot;Play in the
+                game&quot; starts the game so, and hands later courses to the same game
+  --lang ja|en  speak Japanese or English, whatever the locale says
+  --help        show this and exit
+  --version     show the version and the licence and exit
+</source>
+        <translation>Usage: zelvon-block [--play FILE.stages] [FILE.stages...]
+The block-breaking game. Steer the bar with the mouse and break every block.
+
+A FILE.stages given here is offered on the selection screen under &gt;&gt;MY COURSES, beside
+the courses in the player&apos;s course folder ($XDG_DATA_HOME/zelvon-block/courses, or the
+game folder&apos;s courses/ for a game run from its folder). Make one with zelvon-editor.
+
+  --play FILE   start with FILE.stages chosen, START ready; the editor&apos;s &quot;Play in the
+                game&quot; starts the game so, and hands later courses to the same game
+  --lang ja|en  speak Japanese or English, whatever the locale says
+  --help        show this and exit
+  --version     show the version and the licence and exit
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a course file</source>
+        <translation>%1 needs a course file</translation>
     </message>
 </context>
 <context>
@@ -1109,10 +1169,6 @@ player&apos;s records.
         <translation>the game may not write in its folder</translation>
     </message>
     <message>
-        <source>cannot write &quot;%1&quot; in Shift-JIS: it holds a character that Shift-JIS has no code for</source>
-        <translation>cannot write &quot;%1&quot; in Shift-JIS: it holds a character that Shift-JIS has no code for</translation>
-    </message>
-    <message>
         <source>%1: the course has no stage %2</source>
         <translation>%1: the course has no stage %2</translation>
     </message>
@@ -1131,6 +1187,25 @@ player&apos;s records.
     <message>
         <source>the music library %1 lacks %2</source>
         <translation>the music library %1 lacks %2</translation>
+    </message>
+    <message>
+        <source>no sound device: the game plays silently</source>
+        <translation>no sound device: the game plays silently</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot; in Shift-JIS: Shift-JIS has no code for &quot;%2&quot; in column %3</source>
+        <translation>cannot write &quot;%1&quot; in Shift-JIS: Shift-JIS has no code for &quot;%2&quot; in column %3</translation>
+    </message>
+</context>
+<context>
+    <name>new-stage</name>
+    <message>
+        <source>新しいステージ</source>
+        <translation>New stage</translation>
+    </message>
+    <message>
+        <source>名無し</source>
+        <translation>Nobody</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1256,22 @@ The tenth stage of a course is reached only by a run that lost no ball up to the
     <message>
         <source>１０面目へは、ボールを一度も落とさずに９面目までクリアすると進める（落としていても１０回に１回は進める）。</source>
         <translation>The tenth stage: clear the first nine without losing a ball (having lost one, you go on one time in ten).</translation>
+    </message>
+    <message>
+        <source>MY：残りのボール。落とすか爆破すると１個減り、０でゲームオーバー。NEXTで１個増える。</source>
+        <translation>MY: the balls left. Losing one or exploding it takes one away, and at 0 the game is over; NEXT gives one more.</translation>
+    </message>
+    <message>
+        <source>COMBO：ブロックの得点に掛かる倍率。ボールがブロックに当たるたびに１増え、バーに触れると１に戻る。</source>
+        <translation>COMBO: what a block&apos;s points are multiplied by. It grows by 1 each time the ball hits a block and goes back to 1 when the ball touches the bar.</translation>
+    </message>
+    <message>
+        <source>選んだコースの最高得点。</source>
+        <translation>The best score of the chosen course.</translation>
+    </message>
+    <message>
+        <source>MUSIC ONのときクリックで音楽を止め、MUSIC OFFのときクリックで鳴らす。</source>
+        <translation>MUSIC ON: click to turn the music off. MUSIC OFF: click to turn it on.</translation>
     </message>
 </context>
 <context>
@@ -1475,44 +1566,6 @@ The tenth stage of a course is reached only by a run that lost no ball up to the
         <translation>--seeds takes a whole number of 1 or more</translation>
     </message>
     <message>
-        <source>Usage: zelvon-stage-tool COMMAND ...
-What the stage editor of zelvon-block does to a file, from the command line.
-
-  check FILE...           the stage checks on course sources (FILE.stages) and map files;
-                          one line a finding, exit status 1 when there is any
-  convert IN OUT          a course source or a map file into the format OUT&apos;s name asks
-                          for (a folder OUT takes every stage as its map file)
-  verify FILE [--seeds N] the autopilot&apos;s proof under seeds 1..N (default 5): a map file
-                          one line a seed, a course source one line a stage; exit
-                          status 1 when a stage is not cleared under most seeds
-    [--player human]      the modelled person instead of the autopilot, with
-    [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
-                          (see zelvon-stage-tool(6) and stage-sim --help)
-  legend                  the table of block codes
-  --lang ja|en            speak Japanese or English, whatever the locale says
-  --help                  show this and exit
-  --version               show the version and the licence and exit
-</source>
-        <translation>Usage: zelvon-stage-tool COMMAND ...
-What the stage editor of zelvon-block does to a file, from the command line.
-
-  check FILE...           the stage checks on course sources (FILE.stages) and map files;
-                          one line a finding, exit status 1 when there is any
-  convert IN OUT          a course source or a map file into the format OUT&apos;s name asks
-                          for (a folder OUT takes every stage as its map file)
-  verify FILE [--seeds N] the autopilot&apos;s proof under seeds 1..N (default 5): a map file
-                          one line a seed, a course source one line a stage; exit
-                          status 1 when a stage is not cleared under most seeds
-    [--player human]      the modelled person instead of the autopilot, with
-    [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
-                          (see zelvon-stage-tool(6) and stage-sim --help)
-  legend                  the table of block codes
-  --lang ja|en            speak Japanese or English, whatever the locale says
-  --help                  show this and exit
-  --version               show the version and the licence and exit
-</translation>
-    </message>
-    <message>
         <source>%1: stage %2, %3</source>
         <translation>%1: stage %2, %3</translation>
     </message>
@@ -1535,6 +1588,44 @@ What the stage editor of zelvon-block does to a file, from the command line.
     <message>
         <source>the person&apos;s options (--reaction-ticks, --aim-error, --hand-speed, --foresee) go with --player human</source>
         <translation>the person&apos;s options (--reaction-ticks, --aim-error, --hand-speed, --foresee) go with --player human</translation>
+    </message>
+    <message>
+        <source>Usage: zelvon-stage-tool COMMAND ...
+What the stage editor of zelvon-block does to a file, from the command line.
+
+  check FILE...           the stage checks on course sources (FILE.stages) and map files;
+                          one line a finding, exit status 1 when there is any
+  convert IN OUT          a course source or a map file into the format OUT&apos;s name asks
+                          for (a folder OUT takes every stage as its map file)
+  verify FILE [--seeds N] the autopilot&apos;s proof under seeds 1..N (default 5): a map file
+                          one line a seed, a course source one line a stage; exit
+                          status 1 when a stage is not cleared under most seeds
+    [--player human]      the modelled person instead of the autopilot, with
+    [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
+                          (see zelvon-stage-tool(6))
+  legend                  the table of block codes
+  --lang ja|en            speak Japanese or English, whatever the locale says
+  --help                  show this and exit
+  --version               show the version and the licence and exit
+</source>
+        <translation>Usage: zelvon-stage-tool COMMAND ...
+What the stage editor of zelvon-block does to a file, from the command line.
+
+  check FILE...           the stage checks on course sources (FILE.stages) and map files;
+                          one line a finding, exit status 1 when there is any
+  convert IN OUT          a course source or a map file into the format OUT&apos;s name asks
+                          for (a folder OUT takes every stage as its map file)
+  verify FILE [--seeds N] the autopilot&apos;s proof under seeds 1..N (default 5): a map file
+                          one line a seed, a course source one line a stage; exit
+                          status 1 when a stage is not cleared under most seeds
+    [--player human]      the modelled person instead of the autopilot, with
+    [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
+                          (see zelvon-stage-tool(6))
+  legend                  the table of block codes
+  --lang ja|en            speak Japanese or English, whatever the locale says
+  --help                  show this and exit
+  --version               show the version and the licence and exit
+</translation>
     </message>
 </context>
 <context>

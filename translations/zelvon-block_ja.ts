@@ -220,10 +220,6 @@
         <translation>ゲームを起動できません：%1</translation>
     </message>
     <message>
-        <source>The game plays %1 under &gt;&gt;MY COURSES</source>
-        <translation>ゲームは %1 を &gt;&gt;MY COURSES で遊びます</translation>
-    </message>
-    <message>
         <source>Shift left</source>
         <translation>左へずらす</translation>
     </message>
@@ -267,6 +263,62 @@
         <source>… and %1 more</source>
         <translation>…ほか %1 件</translation>
     </message>
+    <message>
+        <source>Stages %1 have nothing to break: each is cleared the moment it starts, with the time bonus.</source>
+        <translation>ステージ %1 には壊すものがありません。どれも始まった瞬間にクリアになり、タイムボーナスが入ります。</translation>
+    </message>
+    <message>
+        <source>Stage %1 holds what could not be read, and the game would refuse the course: mend what Checks lists first.</source>
+        <translation>ステージ %1 に読めなかった部分があり、ゲームはこのコースを読めません。先にチェックに並ぶものを直してください。</translation>
+    </message>
+    <message>
+        <source>Play anyway?</source>
+        <translation>このままプレイしますか？</translation>
+    </message>
+    <message>
+        <source>The game plays %1 again</source>
+        <translation>動いているゲームが %1 をもう一度プレイします</translation>
+    </message>
+    <message>
+        <source>The game plays %1</source>
+        <translation>ゲームが %1 をプレイします</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Making stages</source>
+        <translation>ステージの作り方(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Making stages</source>
+        <translation>ステージの作り方</translation>
+    </message>
+    <message>
+        <source>&amp;About ZELVON EDITOR</source>
+        <translation>ZELVON EDITOR について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>About ZELVON EDITOR</source>
+        <translation>ZELVON EDITOR について</translation>
+    </message>
+    <message>
+        <source>Draw with the left button in the block chosen under Blocks, and empty cells with the right one. The tools: P paint, R rectangle, L line, F fill, S select; copy and paste the selection, mirror and shift in the Edit menu. The cells outside the field are in the Margin cells tab.
+
+A course holds ten stages: add, duplicate and move them under Stages, and give each a title and an author. Checks lists, as you draw, what would keep a stage from being played or cleared; a block nothing can reach is outlined in red.
+
+F5 test-plays the stage with the game&apos;s engine (Esc returns). F6 lets the autopilot play it under five seeds and shows how each went. F9 saves the course and plays it in the game.
+
+Save (Ctrl+S) writes the course as it would be written by hand; a stage you did not change stays byte for byte. The game offers every course in your course folder under &gt;&gt;MY COURSES; to share a course, send its file.</source>
+        <translation>左ボタンで「ブロック」で選んだブロックを描き、右ボタンで空のマスにします。道具：P ペン、R 四角、L 線、F 塗りつぶし、S 選択。選択範囲のコピーと貼り付け、反転、ずらしは「編集」メニューにあります。フィールドの外のマスは「余白のマス」タブで編集します。
+
+コースは１０ステージです。「ステージ」で追加・複製・並べ替えをし、それぞれにタイトルと作者を付けます。チェックには、描くそばから、ステージを遊べなくしたりクリアできなくしたりするものが並びます。どこからも届かないブロックは赤い枠で示されます。
+
+F5 でゲームのエンジンによるテストプレイ（Esc で戻る）。F6 で自動操縦が５つのシードで遊び、それぞれの結果を示します。F9 でコースを保存し、ゲームでプレイします。
+
+保存（Ctrl+S）は手で書いたのと同じ形でコースを書きます。変えていないステージは１バイトも変わりません。ゲームはコースフォルダーのコースをすべて &gt;&gt;MY COURSES に出します。コースを渡すには、そのファイルを送ってください。</translation>
+    </message>
 </context>
 <context>
     <name>FieldWidget</name>
@@ -282,8 +334,8 @@
 <context>
     <name>Question</name>
     <message>
-        <source>Erase all progress and high scores? This cannot be undone.</source>
-        <translation>すべての進み具合と最高得点を消しますか？元に戻せません。</translation>
+        <source>Erase all progress and high scores, and turn the music off? This cannot be undone.</source>
+        <translation>すべての進み具合と最高得点を消し、音楽を止めますか？元には戻せません。</translation>
     </message>
 </context>
 <context>
@@ -848,30 +900,6 @@ nothing here</source>
         <translation>次のコースは遊べません：</translation>
     </message>
     <message>
-        <source>Usage: zelvon-block [FILE.stages...]
-The block-breaking game. Steer the bar with the mouse and break every block.
-
-A FILE.stages given here is offered on the selection screen under &gt;&gt;MY COURSES, beside
-the courses in the player&apos;s course folder ($XDG_DATA_HOME/zelvon-block/courses, or the
-game folder&apos;s courses/ for a game run from its folder). Make one with zelvon-editor.
-
-  --lang ja|en  speak Japanese or English, whatever the locale says
-  --help        show this and exit
-  --version     show the version and the licence and exit
-</source>
-        <translation>使い方: zelvon-block [FILE.stages...]
-ブロック崩しゲーム。マウスでバーを動かし、すべてのブロックを壊す。
-
-ここに渡した FILE.stages は、選択画面の &gt;&gt;MY COURSES に、プレイヤーのコースフォルダー
-（$XDG_DATA_HOME/zelvon-block/courses、フォルダーから起動したゲームではゲームフォルダーの
-courses/）にあるコースと並んで出る。コースは zelvon-editor で作る。
-
-  --lang ja|en  ロケールにかかわらず日本語か英語で話す
-  --help        この説明を表示して終了する
-  --version     バージョンとライセンスを表示して終了する
-</translation>
-    </message>
-    <message>
         <source>--lang takes ja or en, not &quot;%1&quot;</source>
         <translation>--lang に指定できるのは ja か en です（「%1」ではなく）</translation>
     </message>
@@ -912,6 +940,38 @@ zelvon-block のステージエディター。コースソース（FILE.stages�
         <translation>使い方: zelvon-editor [FILE]   （コースソース FILE.stages またはマップファイル）
         zelvon-editor --help
 </translation>
+    </message>
+    <message>
+        <source>Usage: zelvon-block [--play FILE.stages] [FILE.stages...]
+The block-breaking game. Steer the bar with the mouse and break every block.
+
+A FILE.stages given here is offered on the selection screen under &gt;&gt;MY COURSES, beside
+the courses in the player&apos;s course folder ($XDG_DATA_HOME/zelvon-block/courses, or the
+game folder&apos;s courses/ for a game run from its folder). Make one with zelvon-editor.
+
+  --play FILE   start with FILE.stages chosen, START ready; the editor&apos;s &quot;Play in the
+                game&quot; starts the game so, and hands later courses to the same game
+  --lang ja|en  speak Japanese or English, whatever the locale says
+  --help        show this and exit
+  --version     show the version and the licence and exit
+</source>
+        <translation>使い方: zelvon-block [--play FILE.stages] [FILE.stages...]
+ブロック崩しゲーム。マウスでバーを動かし、すべてのブロックを壊す。
+
+ここに渡した FILE.stages は、選択画面の &gt;&gt;MY COURSES に、プレイヤーのコースフォルダー
+（$XDG_DATA_HOME/zelvon-block/courses、フォルダーから起動したゲームではゲームフォルダーの
+courses/）にあるコースと並んで出る。コースは zelvon-editor で作る。
+
+  --play FILE   FILE.stages を選んだ状態で始め、START を押せるようにする。エディターの
+                「ゲームでプレイ」はこうしてゲームを始め、次のコースも同じゲームに渡す
+  --lang ja|en  ロケールにかかわらず日本語か英語で話す
+  --help        この説明を表示して終了する
+  --version     バージョンとライセンスを表示して終了する
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a course file</source>
+        <translation>%1 にはコースのファイルが必要です</translation>
     </message>
 </context>
 <context>
@@ -1109,10 +1169,6 @@ zelvon-block のステージエディター。コースソース（FILE.stages�
         <translation>ゲームのフォルダに書き込む許可がありません</translation>
     </message>
     <message>
-        <source>cannot write &quot;%1&quot; in Shift-JIS: it holds a character that Shift-JIS has no code for</source>
-        <translation>「%1」は Shift-JIS で書けません：Shift-JIS にない文字が含まれています</translation>
-    </message>
-    <message>
         <source>%1: the course has no stage %2</source>
         <translation>%1：このコースにはステージ %2 がありません</translation>
     </message>
@@ -1131,6 +1187,25 @@ zelvon-block のステージエディター。コースソース（FILE.stages�
     <message>
         <source>the music library %1 lacks %2</source>
         <translation>音楽ライブラリ %1 に %2 がありません</translation>
+    </message>
+    <message>
+        <source>no sound device: the game plays silently</source>
+        <translation>音の出る装置がありません：ゲームは音なしで進みます</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot; in Shift-JIS: Shift-JIS has no code for &quot;%2&quot; in column %3</source>
+        <translation>「%1」は Shift-JIS で書けません：%3 文字目の「%2」は Shift-JIS にありません</translation>
+    </message>
+</context>
+<context>
+    <name>new-stage</name>
+    <message>
+        <source>新しいステージ</source>
+        <translation>新しいステージ</translation>
+    </message>
+    <message>
+        <source>名無し</source>
+        <translation>名無し</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1256,22 @@ TIMEが０になる前に壊せるブロックをすべて壊せばステージ�
     <message>
         <source>１０面目へは、ボールを一度も落とさずに９面目までクリアすると進める（落としていても１０回に１回は進める）。</source>
         <translation>１０面目へは、ボールを一度も落とさずに９面目までクリアすると進める（落としていても１０回に１回は進める）。</translation>
+    </message>
+    <message>
+        <source>MY：残りのボール。落とすか爆破すると１個減り、０でゲームオーバー。NEXTで１個増える。</source>
+        <translation>MY：残りのボール。落とすか爆破すると１個減り、０でゲームオーバー。NEXTで１個増える。</translation>
+    </message>
+    <message>
+        <source>COMBO：ブロックの得点に掛かる倍率。ボールがブロックに当たるたびに１増え、バーに触れると１に戻る。</source>
+        <translation>COMBO：ブロックの得点に掛かる倍率。ボールがブロックに当たるたびに１増え、バーに触れると１に戻る。</translation>
+    </message>
+    <message>
+        <source>選んだコースの最高得点。</source>
+        <translation>選んだコースの最高得点。</translation>
+    </message>
+    <message>
+        <source>MUSIC ONのときクリックで音楽を止め、MUSIC OFFのときクリックで鳴らす。</source>
+        <translation>MUSIC ONのときクリックで音楽を止め、MUSIC OFFのときクリックで鳴らす。</translation>
     </message>
 </context>
 <context>
@@ -1475,44 +1566,6 @@ TIMEが０になる前に壊せるブロックをすべて壊せばステージ�
         <translation>--seeds には 1 以上の整数を指定してください</translation>
     </message>
     <message>
-        <source>Usage: zelvon-stage-tool COMMAND ...
-What the stage editor of zelvon-block does to a file, from the command line.
-
-  check FILE...           the stage checks on course sources (FILE.stages) and map files;
-                          one line a finding, exit status 1 when there is any
-  convert IN OUT          a course source or a map file into the format OUT&apos;s name asks
-                          for (a folder OUT takes every stage as its map file)
-  verify FILE [--seeds N] the autopilot&apos;s proof under seeds 1..N (default 5): a map file
-                          one line a seed, a course source one line a stage; exit
-                          status 1 when a stage is not cleared under most seeds
-    [--player human]      the modelled person instead of the autopilot, with
-    [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
-                          (see zelvon-stage-tool(6) and stage-sim --help)
-  legend                  the table of block codes
-  --lang ja|en            speak Japanese or English, whatever the locale says
-  --help                  show this and exit
-  --version               show the version and the licence and exit
-</source>
-        <translation>使い方: zelvon-stage-tool COMMAND ...
-zelvon-block のステージエディターがファイルにすることを、コマンドラインから行う。
-
-  check FILE...           コースソース（FILE.stages）とマップファイルのステージ検査。
-                          見つかった問題を 1 行ずつ。1 つでもあれば終了ステータス 1
-  convert IN OUT          コースソースかマップファイルを、OUT の名前が示す形式に変換する
-                          （フォルダーの OUT には各ステージをマップファイルとして書く）
-  verify FILE [--seeds N] シード 1..N（既定 5）での自動操縦の証明。マップファイルは
-                          シードごとに 1 行、コースソースはステージごとに 1 行。
-                          過半数のシードでクリアできないステージがあれば終了ステータス 1
-    [--player human]      自動操縦の代わりに人のモデルで。次のオプション付き
-    [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
-                          （zelvon-stage-tool(6) と stage-sim --help を参照）
-  legend                  ブロックコードの表
-  --lang ja|en            ロケールにかかわらず日本語か英語で話す
-  --help                  この説明を表示して終了する
-  --version               バージョンとライセンスを表示して終了する
-</translation>
-    </message>
-    <message>
         <source>%1: stage %2, %3</source>
         <translation>%1: ステージ %2、%3</translation>
     </message>
@@ -1535,6 +1588,44 @@ zelvon-block のステージエディターがファイルにすることを、�
     <message>
         <source>the person&apos;s options (--reaction-ticks, --aim-error, --hand-speed, --foresee) go with --player human</source>
         <translation>人の設定（--reaction-ticks、--aim-error、--hand-speed、--foresee）は --player human と一緒に使います</translation>
+    </message>
+    <message>
+        <source>Usage: zelvon-stage-tool COMMAND ...
+What the stage editor of zelvon-block does to a file, from the command line.
+
+  check FILE...           the stage checks on course sources (FILE.stages) and map files;
+                          one line a finding, exit status 1 when there is any
+  convert IN OUT          a course source or a map file into the format OUT&apos;s name asks
+                          for (a folder OUT takes every stage as its map file)
+  verify FILE [--seeds N] the autopilot&apos;s proof under seeds 1..N (default 5): a map file
+                          one line a seed, a course source one line a stage; exit
+                          status 1 when a stage is not cleared under most seeds
+    [--player human]      the modelled person instead of the autopilot, with
+    [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
+                          (see zelvon-stage-tool(6))
+  legend                  the table of block codes
+  --lang ja|en            speak Japanese or English, whatever the locale says
+  --help                  show this and exit
+  --version               show the version and the licence and exit
+</source>
+        <translation>使い方: zelvon-stage-tool COMMAND ...
+zelvon-block のステージエディターがファイルにすることを、コマンドラインから行う。
+
+  check FILE...           コースソース（FILE.stages）とマップファイルのステージ検査。
+                          見つかった問題を 1 行ずつ。1 つでもあれば終了ステータス 1
+  convert IN OUT          コースソースかマップファイルを、OUT の名前が示す形式に変換する
+                          （フォルダーの OUT には各ステージをマップファイルとして書く）
+  verify FILE [--seeds N] シード 1..N（既定 5）での自動操縦の証明。マップファイルは
+                          シードごとに 1 行、コースソースはステージごとに 1 行。
+                          過半数のシードでクリアできないステージがあれば終了ステータス 1
+    [--player human]      自動操縦の代わりに人のモデルで。次のオプション付き
+    [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
+                          （zelvon-stage-tool(6) を参照）
+  legend                  ブロックコードの表
+  --lang ja|en            ロケールにかかわらず日本語か英語で話す
+  --help                  この説明を表示して終了する
+  --version               バージョンとライセンスを表示して終了する
+</translation>
     </message>
 </context>
 <context>

@@ -47,7 +47,9 @@ TEST_F(EraseQuestion, TheBoxAsksInWordsAndEnterAnswersNo) {
     });
     answer.start(10);
     clickErase();
-    EXPECT_EQ(asked, "Erase all progress and high scores? This cannot be undone.");
+    EXPECT_EQ(asked,
+              "Erase all progress and high scores, and turn the music off? This cannot be "
+              "undone.");
     EXPECT_TRUE(noIsDefault);
     EXPECT_EQ(game.state.hi_score_of[0], 3809);
     EXPECT_EQ(game.state.music_flag, "1");

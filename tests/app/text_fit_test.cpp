@@ -122,18 +122,21 @@ TEST_P(TextFit, ThePauseVeilFitsTheField) {
     }
 }
 
-// 初期化's question: its words and its answers each fit the box that asks it.
+// 初期化's question: its words and its answers each fit the box that asks it, and the answers
+// are in the window's language too (Qt's own catalogue).
 TEST_P(TextFit, TheEraseQuestionFitsItsBox) {
     WindowFixture w;
     ASSERT_TRUE(w.show());
     std::vector<std::string> problems;
     bool asked = false;
+    QString yes;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         answer.stop();
         asked = true;
+        yes = box->button(QMessageBox::Yes)->text();
         for (const QLabel* label : box->findChildren<QLabel*>()) {
             if (label->text().isEmpty() || !label->isVisible()) continue;
             bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
@@ -152,6 +155,8 @@ TEST_P(TextFit, TheEraseQuestionFitsItsBox) {
     QTest::mouseClick(&w.view().widgetOf(w.form().Button4), Qt::LeftButton);
     EXPECT_TRUE(asked);
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
+    EXPECT_EQ(yes, GetParam() == QLatin1String("en") ? QStringLiteral("&Yes")
+                                                     : QStringLiteral("はい(&Y)"));
 }
 
 // The catalogue is really in use: a text the test knows changes with the language.

@@ -59,6 +59,20 @@ TEST_F(WindowView, ControlsShowTheirDesignColours) {
     }
 }
 
+// Whatever a newcomer asks about in the status column tells its rule when the pointer rests on it.
+TEST_F(WindowView, TheStatusColumnTellsItsRules) {
+    refresh();
+    Form& f = form();
+    const std::pair<const char*, const Label*> asked[] = {
+        {"SPEED", &f.Label3}, {"BAR", &f.Label4}, {"COMBO", &f.Label2},    {"combo", &f.combo_l},
+        {"MY", &f.Label5},    {"lives", &f.my_l}, {"best score", &f.hi_l}, {"stage", &f.stage_l},
+    };
+    for (const auto& [what, label] : asked) {
+        EXPECT_FALSE(view().widgetOf(*label).toolTip().isEmpty()) << what;
+    }
+    EXPECT_FALSE(view().widgetOf(f.music_b).toolTip().isEmpty()) << "music switch";
+}
+
 TEST_F(WindowView, ControlsStandWhereTheFormPutsThem) {
     EXPECT_EQ(window().size(), QSize(798, 519));
     EXPECT_EQ(view().field().geometry(), QRect(0, 0, 400, 400));

@@ -220,7 +220,37 @@ TEST_F(OwnCourseGame, IsOfferedAndChosenLikeACourseOfTheTable) {
     EXPECT_EQ(t.state().hi_score, 0);
     EXPECT_EQ(t.state().corse_name, "私のコース");
     EXPECT_EQ(t.state().banner_1, "◆私のコース");
-    EXPECT_EQ(t.state().banner_2, "mine.stages");
+    EXPECT_EQ(t.state().banner_2, "by me");
+}
+
+// The editor hands the game a course while another stage is under way: the course read afresh
+// takes the place of the one from the same file, and stands chosen, START ready.
+TEST_F(OwnCourseGame, ACourseHandedOverIsChosenAtOnceInPlaceOfItsOldReading) {
+    chooseOwnCourse(t.game, 0);
+    startClick(t.game);
+    t.state().playing = true;
+    t.form().Timer3.setEnabled(true);
+    t.form().next_b.enabled = true;
+
+    t.folder.write("mine.stages", replaced(kCourse, "01 ..", "07 .."));
+    // The same file, named another way.
+    playOwnCourseNow(t.game, readOwnCourse(t.folder.path() / "mine.stages", "./mine.stages"));
+    ASSERT_EQ(t.game.ownCourses.size(), 1u);
+    EXPECT_EQ(t.state().corse_no, kFirstOwnCourseNumber);
+    EXPECT_FALSE(t.form().Timer1.enabled);
+    EXPECT_FALSE(t.form().Timer3.enabled);
+    EXPECT_FALSE(t.state().playing);
+    EXPECT_FALSE(t.form().next_b.enabled);
+    EXPECT_TRUE(t.form().start.enabled);
+    EXPECT_FALSE(t.form().select_box.visible);
+    startClick(t.game);
+    EXPECT_EQ(t.state().block[1][1], 7);
+
+    t.folder.write("other.stages", courseText("course: ほかのコース"));
+    playOwnCourseNow(t.game, readOwnCourse(t.folder.path() / "other.stages", "other.stages"));
+    ASSERT_EQ(t.game.ownCourses.size(), 2u);
+    EXPECT_EQ(t.state().corse_no, kFirstOwnCourseNumber + 1);
+    EXPECT_EQ(t.form().own_list.items, (std::vector<std::string>{"私のコース", "ほかのコース"}));
 }
 
 TEST_F(OwnCourseGame, StagesComeFromTheCourseInTheirOrder) {

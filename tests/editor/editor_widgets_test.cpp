@@ -31,6 +31,7 @@
 #include "editor/verify_panel.h"
 #include "platform/error.h"
 #include "platform/file_reading.h"
+#include "platform/program_info.h"
 #include "platform/translation.h"
 #include "stages/block_kinds.h"
 #include "stages/stage_files.h"
@@ -353,6 +354,45 @@ TEST(PlayViewTest, AReplayPlaysTheSeedAsTheProofDidAtTheGamesTick) {
         QTest::qWaitFor([&] { return play.simulation()->outcome() != Outcome::Running; }, 600'000));
     EXPECT_EQ(outcomeWord(play.simulation()->outcome()), proofOutcome);
     EXPECT_EQ(QString::number(play.simulation()->game().state.score), proofScore);
+}
+
+// The Help menu tells how stages are made, and who made the editor under which licence.
+TEST(EditorWindowTest, TheHelpMenuTellsHowAndWho) {
+    EditorFixture f;
+    QMenu* help = nullptr;
+    for (QAction* menu : f.window->menuBar()->actions()) {
+        if (menu->text() == "&Help") help = menu->menu();
+    }
+    ASSERT_NE(help, nullptr);
+    ASSERT_EQ(help->actions().size(), 2);
+    for (QAction* item : help->actions()) {
+        QString text;
+        answerNextBox(QMessageBox::Ok, &text);
+        item->trigger();
+        EXPECT_FALSE(text.isEmpty()) << item->text().toStdString();
+        if (item->text().startsWith("&About")) {
+            EXPECT_TRUE(text.startsWith(
+                QString::fromStdString(versionText("zelvon-editor")).section('\n', 0, 0)))
+                << text.toStdString();
+        }
+    }
+}
+
+// The proof's table shows every heading whole in the window as it opens.
+TEST(VerifyPanelTest, EveryHeadingOfTheTableIsWhole) {
+    EditorFixture f;
+    auto* table = f.part<VerifyPanel>("verifyPanel").findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr);
+    QApplication::processEvents();
+    const QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QString heading = table->horizontalHeaderItem(column)->text();
+        EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(heading))
+            << heading.toStdString();
+        EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
+                  header->viewport()->width())
+            << heading.toStdString();
+    }
 }
 
 TEST(VerifyPanelTest, ProvesTheStageInTheBackgroundAndCanBeCancelled) {

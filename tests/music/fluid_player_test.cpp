@@ -88,8 +88,9 @@ TEST_F(FluidPlayerTest, AHeldPlayerWaitsForTheReleaseThenPlays) {
     EXPECT_EQ(notices.waitFor(1), Results{PlaybackResult::EndedNormally});
 }
 
-// FluidSynth and ALSA would fill the console while looking for a device that is not there.
-TEST(FluidPlayerDevice, WithOrWithoutADeviceTheTrackTakesItsRealLengthAndTheConsoleStaysQuiet) {
+// FluidSynth and ALSA would fill the console while looking for a device that is not there; the
+// game says it in one line instead.
+TEST(FluidPlayerDevice, WithOrWithoutADeviceTheTrackTakesItsRealLengthAndTheConsoleSaysOneLine) {
     TempFolder folder;
     folder.write("short.mid", midi_bytes::oneNote(0.5));
     Notices notices;
@@ -104,7 +105,10 @@ TEST(FluidPlayerDevice, WithOrWithoutADeviceTheTrackTakesItsRealLengthAndTheCons
         EXPECT_EQ(notices.waitFor(1), Results{PlaybackResult::EndedNormally});
         EXPECT_GE(std::chrono::steady_clock::now() - start, 0.45s);
     }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(console.empty() ||
+                console == "zelvon-block: no sound device: the game plays silently\n")
+        << console;
 }
 
 TEST_F(FluidPlayerTest, OpeningAnotherTrackSupersedesThePlayingOne) {

@@ -56,13 +56,23 @@ TEST_P(Undecodable, BecomesReplacementCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(TextCodec, Undecodable, testing::ValuesIn(kUndecodable));
 
-TEST(TextCodec, UnencodableCharacterNamesTheText) {
-    for (const std::string text : {"score 한글", "emoji 😀", "bad \xC3 byte"}) {
+// The refusal names the text, the first character Shift-JIS has no code for and its column,
+// counted in characters.
+TEST(TextCodec, UnencodableCharacterNamesTheTextTheCharacterAndItsColumn) {
+    struct Case {
+        std::string text;
+        std::string told;
+    };
+    for (const Case& c :
+         {Case{"score 한글", "\"한\" in column 7"}, Case{"ゲーム😀!", "\"😀\" in column 4"},
+          Case{"bad \xC3 byte", "\"\xC3\" in column 5"}}) {
         try {
-            utf8ToSjis(text);
-            ADD_FAILURE() << "no error for " << text;
+            utf8ToSjis(c.text);
+            ADD_FAILURE() << "no error for " << c.text;
         } catch (const GameError& e) {
-            EXPECT_NE(std::string(e.what()).find(text), std::string::npos) << e.what();
+            const std::string message = e.what();
+            EXPECT_NE(message.find("\"" + c.text + "\""), std::string::npos) << message;
+            EXPECT_NE(message.find(c.told), std::string::npos) << message;
         }
     }
 }

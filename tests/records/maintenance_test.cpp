@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "records/progress_file.h"
 #include "records/score_record.h"
@@ -21,7 +22,14 @@ TEST(Reset, ZeroesEveryRecordWhichTheNextSaveWrites) {
     readProgress(t.game);
     readScoreRecord(t.game);
     t.form().c9_b.visible = true;
+    t.form().c1_s.visible = true;
+    t.form().grade_b.visible = true;
+    // The music on, as the switch says.
     t.form().music_b.caption = "MUSIC ON";
+    t.player.setFileName(GameFile::atPath("mid/proje2.mid"));
+    t.player.open();
+    t.player.play();
+    t.player.log.clear();
     t.state().corse_no = 4;
     t.state().score = 1234;
     t.state().hi_score = 5000;
@@ -32,10 +40,13 @@ TEST(Reset, ZeroesEveryRecordWhichTheNextSaveWrites) {
     EXPECT_EQ(t.state().hi_score_of, (std::array<std::int32_t, 18>{}));
     EXPECT_EQ(t.state().my_data, (std::array<std::int32_t, 10>{}));
     EXPECT_EQ(t.state().music_flag, "0");
-    // Nothing on the screen changes, the music goes on, and nothing is written yet.
-    EXPECT_TRUE(t.form().c9_b.visible);
-    EXPECT_EQ(t.form().music_b.caption, "MUSIC ON");
-    EXPECT_TRUE(t.player.log.empty());
+    // Seen at once: the selection as a new player's, the music off; nothing is written yet.
+    EXPECT_FALSE(t.form().c9_b.visible);
+    EXPECT_FALSE(t.form().c1_s.visible);
+    EXPECT_FALSE(t.form().grade_b.visible);
+    EXPECT_EQ(t.form().my_clear_l.caption, "0面までクリアしている");
+    EXPECT_EQ(t.form().music_b.caption, "MUSIC OFF");
+    EXPECT_EQ(t.player.log, std::vector<std::string>{"stop"});
     EXPECT_EQ(t.folder.read("成績.txt"), record);
 
     saveRecords(t.game);
@@ -123,14 +134,15 @@ TEST(HiddenCourses, ShowsTheListedButtonsAndNothingElse) {
     EXPECT_EQ(t.state().my_data, (std::array<std::int32_t, 10>{}));
 }
 
-TEST(DebugMode, MakesTheWindowTallEnoughForTheMaintenanceRow) {
+// The same key opens the maintenance row and closes it.
+TEST(DebugMode, MakesTheWindowTallEnoughForTheMaintenanceRowAndBack) {
     TestGame t;
     t.form().window.outer_width = 552;
     t.form().window.outer_height = 446;
     Button8Click(t.game);
     EXPECT_EQ(t.form().window.outer_height, 548);
     Button8Click(t.game);
-    EXPECT_EQ(t.form().window.outer_height, 548);
+    EXPECT_EQ(t.form().window.outer_height, 446);
     EXPECT_EQ(t.form().window.outer_width, 552);
 }
 

@@ -96,10 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"TitleWithoutShiftJis",
                   1,
                   [](StageDesign& s) { s.title = "Ba\u00e5nd"; },
-                  {"title: cannot write \"Ba\u00e5nd\" in Shift-JIS: it holds a character that "
-                   "Shift-JIS has no code for"},
-                  {"タイトル：「Ba\u00e5nd」は Shift-JIS で書けません：Shift-JIS "
-                   "にない文字が含まれています"}},
+                  {"title: cannot write \"Ba\u00e5nd\" in Shift-JIS: Shift-JIS has no code for "
+                   "\"\u00e5\" in column 3"},
+                  {"タイトル：「Ba\u00e5nd」は Shift-JIS で書けません：3 文字目の「\u00e5」は "
+                   "Shift-JIS にありません"}},
         CheckCase{"SealedBlock",
                   1,
                   sealBlock,

@@ -45,7 +45,7 @@ constexpr const char* kHelp = TRANSLATABLE(
     "                          status 1 when a stage is not cleared under most seeds\n"
     "    [--player human]      the modelled person instead of the autopilot, with\n"
     "    [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]\n"
-    "                          (see zelvon-stage-tool(6) and stage-sim --help)\n"
+    "                          (see zelvon-stage-tool(6))\n"
     "  legend                  the table of block codes\n"
     "  --lang ja|en            speak Japanese or English, whatever the locale says\n"
     "  --help                  show this and exit\n"
@@ -54,6 +54,13 @@ constexpr const char* kHelp = TRANSLATABLE(
 int usage() {
     std::cerr << translate("stage-tool", kUsage);
     return 2;
+}
+
+// An option the tool does not know, named before the usage.
+int unknownOption(const std::string& option) {
+    std::cerr << "zelvon-stage-tool: "
+              << fillPlaces(translate("main", "unknown option %1"), {option}) << "\n";
+    return usage();
 }
 
 }  // namespace
@@ -67,6 +74,7 @@ int main(int argc, char** argv) {
         return *status;
     if (args.empty()) return usage();
     const std::string& command = args[0];
+    if (command.starts_with('-')) return unknownOption(command);
     try {
         if (command == "check" && args.size() >= 2) {
             return checkFiles({args.begin() + 1, args.end()}, std::cout);
@@ -91,7 +99,7 @@ int main(int argc, char** argv) {
                         }
                         seeds = *given;
                     } else if (!readPlayerOption(args, i, player)) {
-                        return usage();
+                        return args[i].starts_with('-') ? unknownOption(args[i]) : usage();
                     }
                 }
                 checkPlayerChoice(player);
