@@ -844,30 +844,6 @@ nothing here</translation>
         <translation>These courses cannot be played:</translation>
     </message>
     <message>
-        <source>Usage: zelvon-block [FILE.stages...]
-The block-breaking game. Steer the bar with the mouse and break every block.
-
-A FILE.stages given here is offered on the selection screen under &gt;&gt;MY COURSES, beside
-the courses in the player&apos;s course folder ($XDG_DATA_HOME/zelvon-block/courses, or the
-game folder&apos;s courses/ for a game run from its folder). Make one with zelvon-editor.
-
-  --lang ja|en  speak Japanese or English, whatever the locale says
-  --help        show this and exit
-  --version     show the version and the licence and exit
-</source>
-        <translation>Usage: zelvon-block [FILE.stages...]
-The block-breaking game. Steer the bar with the mouse and break every block.
-
-A FILE.stages given here is offered on the selection screen under &gt;&gt;MY COURSES, beside
-the courses in the player&apos;s course folder ($XDG_DATA_HOME/zelvon-block/courses, or the
-game folder&apos;s courses/ for a game run from its folder). Make one with zelvon-editor.
-
-  --lang ja|en  speak Japanese or English, whatever the locale says
-  --help        show this and exit
-  --version     show the version and the licence and exit
-</translation>
-    </message>
-    <message>
         <source>--lang takes ja or en, not &quot;%1&quot;</source>
         <translation>--lang takes ja or en, not &quot;%1&quot;</translation>
     </message>
@@ -907,6 +883,36 @@ player&apos;s records.
 </source>
         <translation>usage: zelvon-editor [FILE]   (a course source FILE.stages or a map file)
        zelvon-editor --help
+</translation>
+    </message>
+    <message>
+        <source>Usage: zelvon-block [FILE.stages...]
+The block-breaking game. Steer the bar with the mouse and break every block.
+Keys: Left/Right or A/D steer, W or Up launches, X explodes, Z mirrors, Esc, P or Pause
+pauses. A pad: the left stick or the cross steers, A launches, X explodes, B mirrors, START
+pauses.
+
+A FILE.stages given here is offered on the selection screen under &gt;&gt;MY COURSES, beside
+the courses in the player&apos;s course folder ($XDG_DATA_HOME/zelvon-block/courses, or the
+game folder&apos;s courses/ for a game run from its folder). Make one with zelvon-editor.
+
+  --lang ja|en  speak Japanese or English, whatever the locale says
+  --help        show this and exit
+  --version     show the version and the licence and exit
+</source>
+        <translation>Usage: zelvon-block [FILE.stages...]
+The block-breaking game. Steer the bar with the mouse and break every block.
+Keys: Left/Right or A/D steer, W or Up launches, X explodes, Z mirrors, Esc, P or Pause
+pauses. A pad: the left stick or the cross steers, A launches, X explodes, B mirrors, START
+pauses.
+
+A FILE.stages given here is offered on the selection screen under &gt;&gt;MY COURSES, beside
+the courses in the player&apos;s course folder ($XDG_DATA_HOME/zelvon-block/courses, or the
+game folder&apos;s courses/ for a game run from its folder). Make one with zelvon-editor.
+
+  --lang ja|en  speak Japanese or English, whatever the locale says
+  --help        show this and exit
+  --version     show the version and the licence and exit
 </translation>
     </message>
 </context>
@@ -1157,16 +1163,6 @@ and redistribute it. There is NO WARRANTY, to the extent permitted by law.
         <translation>.</translation>
     </message>
     <message>
-        <source>左クリック：ボールを発射する。プレイ中の左クリックはボールを爆破し、周りのブロックを消す（ボールを１個失う）。
-右クリック：ボールの左右の向きを逆にする（TIME－５）。
-TIMEが０になる前に壊せるブロックをすべて壊せばステージクリア。Comboが続くほど得点が増える。
-コースの１０面目に進めるのは、ボールを一度も落とさずに９面目までクリアしたときだけ（落としていても１０回に１回は進める）。爆破したボールは落としたうちに入らない。</source>
-        <translation>Left click: launch the ball. In play, a left click explodes the ball and clears the blocks around it (it costs a ball).
-Right click: turn the ball&apos;s left-right travel round (TIME -5).
-Break every breakable block before TIME reaches 0 to clear a stage; the longer the Combo, the more every block pays.
-The tenth stage of a course is reached only by a run that lost no ball up to the ninth (or, having lost one, one time in ten). An exploded ball does not count as lost.</translation>
-    </message>
-    <message>
         <source>SPEED：SLOWで遅くなったボールが元の速さに戻るまでの残り時間</source>
         <translation>SPEED: how long the ball stays slowed down by a SLOW item</translation>
     </message>
@@ -1177,6 +1173,20 @@ The tenth stage of a course is reached only by a run that lost no ball up to the
     <message>
         <source>１０面目へは、ボールを一度も落とさずに９面目までクリアすると進める（落としていても１０回に１回は進める）。</source>
         <translation>The tenth stage: clear the first nine without losing a ball (having lost one, you go on one time in ten).</translation>
+    </message>
+    <message>
+        <source>左クリック：ボールを発射する。プレイ中の左クリックはボールを爆破し、周りのブロックを消す（ボールを１個失う）。
+右クリック：ボールの左右の向きを逆にする（TIME－５）。
+TIMEが０になる前に壊せるブロックをすべて壊せばステージクリア。Comboが続くほど得点が増える。
+コースの１０面目に進めるのは、ボールを一度も落とさずに９面目までクリアしたときだけ（落としていても１０回に１回は進める）。爆破したボールは落としたうちに入らない。
+キー：←→かＡＤでバーを動かす（押し続けると速くなる）。Ｗか↑で発射、Ｘで爆破、Ｚで左右反転、Esc・Ｐ・Pauseで一時停止。
+パッド：左スティック（傾けるほど速い）か十字キーでバーを動かす。Ａで発射、Ｘで爆破、Ｂで左右反転、STARTで一時停止。</source>
+        <translation>Left click: launch the ball. In play, a left click explodes the ball and clears the blocks around it (it costs a ball).
+Right click: turn the ball&apos;s left-right travel round (TIME -5).
+Break every breakable block before TIME reaches 0 to clear a stage; the longer the Combo, the more every block pays.
+The tenth stage of a course is reached only by a run that lost no ball up to the ninth (or, having lost one, one time in ten). An exploded ball does not count as lost.
+Keys: ← → or A D move the bar (faster while held); W or ↑ launches, X explodes, Z mirrors; Esc, P or Pause pauses.
+A pad: the left stick (the further it tilts, the faster) or the cross moves the bar; A launches, X explodes, B mirrors, START pauses.</translation>
     </message>
 </context>
 <context>

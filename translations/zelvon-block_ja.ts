@@ -844,30 +844,6 @@ nothing here</source>
         <translation>次のコースは遊べません：</translation>
     </message>
     <message>
-        <source>Usage: zelvon-block [FILE.stages...]
-The block-breaking game. Steer the bar with the mouse and break every block.
-
-A FILE.stages given here is offered on the selection screen under &gt;&gt;MY COURSES, beside
-the courses in the player&apos;s course folder ($XDG_DATA_HOME/zelvon-block/courses, or the
-game folder&apos;s courses/ for a game run from its folder). Make one with zelvon-editor.
-
-  --lang ja|en  speak Japanese or English, whatever the locale says
-  --help        show this and exit
-  --version     show the version and the licence and exit
-</source>
-        <translation>使い方: zelvon-block [FILE.stages...]
-ブロック崩しゲーム。マウスでバーを動かし、すべてのブロックを壊す。
-
-ここに渡した FILE.stages は、選択画面の &gt;&gt;MY COURSES に、プレイヤーのコースフォルダー
-（$XDG_DATA_HOME/zelvon-block/courses、フォルダーから起動したゲームではゲームフォルダーの
-courses/）にあるコースと並んで出る。コースは zelvon-editor で作る。
-
-  --lang ja|en  ロケールにかかわらず日本語か英語で話す
-  --help        この説明を表示して終了する
-  --version     バージョンとライセンスを表示して終了する
-</translation>
-    </message>
-    <message>
         <source>--lang takes ja or en, not &quot;%1&quot;</source>
         <translation>--lang に指定できるのは ja か en です（「%1」ではなく）</translation>
     </message>
@@ -907,6 +883,35 @@ zelvon-block のステージエディター。コースソース（FILE.stages�
 </source>
         <translation>使い方: zelvon-editor [FILE]   （コースソース FILE.stages またはマップファイル）
         zelvon-editor --help
+</translation>
+    </message>
+    <message>
+        <source>Usage: zelvon-block [FILE.stages...]
+The block-breaking game. Steer the bar with the mouse and break every block.
+Keys: Left/Right or A/D steer, W or Up launches, X explodes, Z mirrors, Esc, P or Pause
+pauses. A pad: the left stick or the cross steers, A launches, X explodes, B mirrors, START
+pauses.
+
+A FILE.stages given here is offered on the selection screen under &gt;&gt;MY COURSES, beside
+the courses in the player&apos;s course folder ($XDG_DATA_HOME/zelvon-block/courses, or the
+game folder&apos;s courses/ for a game run from its folder). Make one with zelvon-editor.
+
+  --lang ja|en  speak Japanese or English, whatever the locale says
+  --help        show this and exit
+  --version     show the version and the licence and exit
+</source>
+        <translation>使い方: zelvon-block [FILE.stages...]
+ブロック崩しゲーム。マウスでバーを動かし、すべてのブロックを壊す。
+キー: ←→ か A D でバーを動かす、W か ↑ で発射、X で爆破、Z で左右反転、Esc・P・Pause で一時停止。
+パッド: 左スティックか十字キーでバーを動かす、A で発射、X で爆破、B で左右反転、START で一時停止。
+
+ここに渡した FILE.stages は、選択画面の &gt;&gt;MY COURSES に、プレイヤーのコースフォルダー
+（$XDG_DATA_HOME/zelvon-block/courses、フォルダーから起動したゲームではゲームフォルダーの
+courses/）にあるコースと並んで出る。コースは zelvon-editor で作る。
+
+  --lang ja|en  ロケールにかかわらず日本語か英語で話す
+  --help        この説明を表示して終了する
+  --version     バージョンとライセンスを表示して終了する
 </translation>
     </message>
 </context>
@@ -1157,16 +1162,6 @@ and redistribute it. There is NO WARRANTY, to the extent permitted by law.
         <translation>。</translation>
     </message>
     <message>
-        <source>左クリック：ボールを発射する。プレイ中の左クリックはボールを爆破し、周りのブロックを消す（ボールを１個失う）。
-右クリック：ボールの左右の向きを逆にする（TIME－５）。
-TIMEが０になる前に壊せるブロックをすべて壊せばステージクリア。Comboが続くほど得点が増える。
-コースの１０面目に進めるのは、ボールを一度も落とさずに９面目までクリアしたときだけ（落としていても１０回に１回は進める）。爆破したボールは落としたうちに入らない。</source>
-        <translation>左クリック：ボールを発射する。プレイ中の左クリックはボールを爆破し、周りのブロックを消す（ボールを１個失う）。
-右クリック：ボールの左右の向きを逆にする（TIME－５）。
-TIMEが０になる前に壊せるブロックをすべて壊せばステージクリア。Comboが続くほど得点が増える。
-コースの１０面目に進めるのは、ボールを一度も落とさずに９面目までクリアしたときだけ（落としていても１０回に１回は進める）。爆破したボールは落としたうちに入らない。</translation>
-    </message>
-    <message>
         <source>SPEED：SLOWで遅くなったボールが元の速さに戻るまでの残り時間</source>
         <translation>SPEED：SLOWで遅くなったボールが元の速さに戻るまでの残り時間</translation>
     </message>
@@ -1177,6 +1172,20 @@ TIMEが０になる前に壊せるブロックをすべて壊せばステージ�
     <message>
         <source>１０面目へは、ボールを一度も落とさずに９面目までクリアすると進める（落としていても１０回に１回は進める）。</source>
         <translation>１０面目へは、ボールを一度も落とさずに９面目までクリアすると進める（落としていても１０回に１回は進める）。</translation>
+    </message>
+    <message>
+        <source>左クリック：ボールを発射する。プレイ中の左クリックはボールを爆破し、周りのブロックを消す（ボールを１個失う）。
+右クリック：ボールの左右の向きを逆にする（TIME－５）。
+TIMEが０になる前に壊せるブロックをすべて壊せばステージクリア。Comboが続くほど得点が増える。
+コースの１０面目に進めるのは、ボールを一度も落とさずに９面目までクリアしたときだけ（落としていても１０回に１回は進める）。爆破したボールは落としたうちに入らない。
+キー：←→かＡＤでバーを動かす（押し続けると速くなる）。Ｗか↑で発射、Ｘで爆破、Ｚで左右反転、Esc・Ｐ・Pauseで一時停止。
+パッド：左スティック（傾けるほど速い）か十字キーでバーを動かす。Ａで発射、Ｘで爆破、Ｂで左右反転、STARTで一時停止。</source>
+        <translation>左クリック：ボールを発射する。プレイ中の左クリックはボールを爆破し、周りのブロックを消す（ボールを１個失う）。
+右クリック：ボールの左右の向きを逆にする（TIME－５）。
+TIMEが０になる前に壊せるブロックをすべて壊せばステージクリア。Comboが続くほど得点が増える。
+コースの１０面目に進めるのは、ボールを一度も落とさずに９面目までクリアしたときだけ（落としていても１０回に１回は進める）。爆破したボールは落としたうちに入らない。
+キー：←→かＡＤでバーを動かす（押し続けると速くなる）。Ｗか↑で発射、Ｘで爆破、Ｚで左右反転、Esc・Ｐ・Pauseで一時停止。
+パッド：左スティック（傾けるほど速い）か十字キーでバーを動かす。Ａで発射、Ｘで爆破、Ｂで左右反転、STARTで一時停止。</translation>
     </message>
 </context>
 <context>
