@@ -9,11 +9,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kCourse = 0;
+constexpr int kCourse = 0;  // the stage under test stands in for course 0's first stage
 
 // The only button of the window that a simulation presses.
-constexpr ButtonRoute kButtons[] = {
-    {&Form::start, startClick}};  // the stage under test stands in for course 0's first stage
+constexpr ButtonRoute kButtons[] = {{&Form::start, startClick}};
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
     if (from.empty()) return text;
@@ -100,6 +99,8 @@ void Simulation::tick() {
             dispatcher_.dispatch(GameEvent::fire(beat.timer));
         }
     }
+    slot_cues_.swap(game_.state.cues);
+    game_.state.cues.clear();
 }
 
 void Simulation::followTimers() {

@@ -34,10 +34,14 @@ class Simulation {
     void apply(const GameEvent& event);
 
     // The rest of a slot: the game tick while it runs, then the one-second timer when its count
-    // comes round.
+    // comes round. The slot's cues are then taken from the game.
     void tick();
 
     static constexpr std::int64_t kSlotNs = TickSchedule::kFastestPeriodNs;
+
+    // What happened in the last slot: the cues of its events, of any click a player gave the
+    // game directly, and of its tick, in order.
+    const Cues& slotCues() const { return slot_cues_; }
 
     Outcome outcome() const;
     Game& game() { return game_; }
@@ -60,6 +64,7 @@ class Simulation {
     NullPlayer player_;
     Game game_;
     int show_result_calls_ = 0;
+    Cues slot_cues_;
     std::int64_t now_ns_ = 0;  // the end of the last slot
     // The game tick, then (unless TIME is left to "second" events) the one-second timer.
     std::vector<Beat> beats_;
