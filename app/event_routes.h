@@ -2,12 +2,17 @@
 
 #include <QString>
 #include <functional>
+#include <span>
 
-class Dispatcher;
+#include "events/dispatcher.h"
+
 class GameWindow;
 struct Form;
 
-// Binds every control's events to their handlers, each call going through the dispatcher. A
-// command that cannot be undone runs only when `ask` answers its question with yes.
+// Every button of the window that is not a course button, with its handlers.
+std::span<const ButtonRoute> windowButtons();
+
+// Turns every control's Qt events into game events for the dispatcher. A command that cannot be
+// undone is sent only when `ask` answers its question with yes.
 void routeEvents(GameWindow& window, Form& form, Dispatcher& dispatcher,
                  std::function<bool(const QString& question)> ask);

@@ -5,18 +5,11 @@
 
 #include "app/event_routes.h"
 #include "app/layout.h"
-#include "engine/field_drawing.h"
 #include "engine/game.h"
-#include "engine/input.h"
-#include "engine/status.h"
-#include "engine/tick.h"
-#include "music/music.h"
 
 GameShell::GameShell(Game& game, QImageCanvas& canvas, Dispatcher::ShowError show_error,
                      Handler on_create, Handler on_close)
-    : ask([this](const QString& question) { return askInABox(question); }),
-      game_(game),
-      on_create_(on_create) {
+    : ask([this](const QString& question) { return askInABox(question); }), game_(game) {
     layOutForm(game.form);
     window_ = std::make_unique<GameWindow>(game.form, canvas);
     dispatcher_ = std::make_unique<Dispatcher>(
@@ -25,31 +18,46 @@ GameShell::GameShell(Game& game, QImageCanvas& canvas, Dispatcher::ShowError sho
             timers_->hold(true);
             if (show_error) show_error(message);
             timers_->hold(false);
-        });
+        },
+        WindowRoutes{windowButtons(), on_create, on_close});
     Form& f = game.form;
     timers_ = std::make_unique<TimerDriver>(
         // The play stands still while an error box waits: the game tick and the TIME count.
-        std::array<TimerDriver::Slot, 4>{{{&f.Timer1, Timer1Timer, true, true},
-                                          {&f.Timer2, Timer2Timer, false, false},
-                                          {&f.Timer3, Timer3Timer, false, true},
-                                          {&f.Timer4, Timer4Timer, false, false}}},
-        [this](TimerDriver::Handler handler) { dispatcher_->run(handler); });
+        std::array<TimerDriver::Slot, 4>{{{&f.Timer1, GameTimer::Timer1, true, true},
+                                          {&f.Timer2, GameTimer::Timer2, false, false},
+                                          {&f.Timer3, GameTimer::Timer3, false, true},
+                                          {&f.Timer4, GameTimer::Timer4, false, false}}},
+        [this](GameTimer timer) {
+            // The pads' news just before the tick, as the pointer's would come.
+            if (timer == GameTimer::Timer1) pad_->poll();
+            dispatcher_->dispatch(GameEvent::fire(timer));
+        });
     routeEvents(*window_, f, *dispatcher_, [this](const QString& q) { return !ask || ask(q); });
     holdInputWhilePaused();
     bindPauseKeys();
-    window_->onAway = [this] { pause(); };
-    window_->onClose = [this, on_close] {
-        if (on_close) dispatcher_->run(on_close);
+    keys_ = std::make_unique<KeyInput>(*window_,
+                                       [this](const GameEvent& event) { sendKeyOrPad(event); });
+    pad_ = std::make_unique<Gamepad>(
+        Gamepad::Hooks{.send = [this](const GameEvent& event) { sendKeyOrPad(event); },
+                       .pause = [this] { togglePause(); },
+                       .pulled = [this] { pause(); }});
+    window_->onAway = [this] {
+        // Keys held as the focus leaves are never seen released.
+        for (GameKey key : {GameKey::Left, GameKey::Right}) {
+            dispatcher_->dispatch(GameEvent::keyUp(key));
+        }
+        pause();
     };
+    window_->onClose = [this] { dispatcher_->dispatch(GameEvent::close()); };
     notices_ =
         std::make_unique<NoticeForwarder>([this](PlaybackResult result, MediaPlayer::PlayTag tag) {
-            dispatcher_->run([result, tag](Game& g) { midNotify(g, result, tag); });
+            dispatcher_->dispatch(GameEvent::notice(result, tag));
         });
     game.mid.setNotice(notices_->notice());
 }
 
 void GameShell::open() {
-    if (on_create_) dispatcher_->run(on_create_);
+    dispatcher_->dispatch(GameEvent::create());
     window_->show();
 }
 
@@ -85,10 +93,7 @@ void GameShell::resume() {
     window_->view().field().setWaiting(false);
     timers_->hold(false);
     if (const std::optional<int> x = std::exchange(pointer_x_, std::nullopt)) {
-        dispatcher_->run([x = *x](Game& g) {
-            cgMouseMove(g, x);
-            drawBarAtOnce(g);
-        });
+        dispatcher_->dispatch(GameEvent::move(*x));
     }
 }
 
@@ -129,12 +134,19 @@ void GameShell::holdInputWhilePaused() {
 void GameShell::bindPauseKeys() {
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_P, Qt::Key_Pause}) {
         auto* shortcut = new QShortcut(QKeySequence(key), window_.get());
-        QObject::connect(shortcut, &QShortcut::activated, window_.get(), [this] {
-            if (paused_) {
-                resume();
-            } else {
-                pause();
-            }
-        });
+        QObject::connect(shortcut, &QShortcut::activated, window_.get(), [this] { togglePause(); });
     }
+}
+
+void GameShell::togglePause() {
+    if (paused_) {
+        resume();
+    } else {
+        pause();
+    }
+}
+
+void GameShell::sendKeyOrPad(const GameEvent& event) {
+    if (paused_ && event.kind == GameEvent::Kind::KeyDown) return;
+    dispatcher_->dispatch(event);
 }

@@ -5,16 +5,18 @@
 #include <memory>
 #include <optional>
 
-#include "app/dispatcher.h"
 #include "app/game_window.h"
+#include "app/gamepad.h"
+#include "app/key_input.h"
 #include "app/notice_forwarder.h"
 #include "app/timer_driver.h"
+#include "events/dispatcher.h"
 
 struct Game;
 class QImageCanvas;
 
-// The whole game in its window: lays out the form, builds the window, binds every event to its
-// handler through one dispatcher and drives the timers.
+// The whole game in its window: lays out the form, builds the window, turns every Qt event into a
+// game event for the one dispatcher and drives the timers.
 class GameShell {
   public:
     using Handler = void (*)(Game&);
@@ -41,19 +43,25 @@ class GameShell {
     // Play goes on, the bar where the pointer was last seen over the window.
     void resume();
     bool paused() const { return paused_; }
+    void togglePause();
+
+    Gamepad& gamepad() { return *pad_; }
 
   private:
     void afterHandler();
     bool askInABox(const QString& question);
     void holdInputWhilePaused();
     void bindPauseKeys();
+    // A key or a pad: while the play waits, a press waits too; a release always goes through.
+    void sendKeyOrPad(const GameEvent& event);
 
     Game& game_;
-    Handler on_create_;
     std::unique_ptr<GameWindow> window_;
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<TimerDriver> timers_;
     std::unique_ptr<NoticeForwarder> notices_;
+    std::unique_ptr<KeyInput> keys_;
+    std::unique_ptr<Gamepad> pad_;
     bool paused_ = false;
     std::optional<int> pointer_x_;  // the last move seen while paused
 };

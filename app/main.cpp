@@ -85,6 +85,9 @@ constexpr const char* kHelp = TRANSLATABLE(
     "main",
     "Usage: zelvon-block [--play FILE.stages] [FILE.stages...]\n"
     "The block-breaking game. Steer the bar with the mouse and break every block.\n"
+    "Keys: Left/Right or A/D steer, W or Up launches, X explodes, Z mirrors, Esc, P or Pause\n"
+    "pauses. A pad: the left stick or the cross steers, A launches, X explodes, B mirrors, START\n"
+    "pauses.\n"
     "\n"
     "A FILE.stages given here is offered on the selection screen under >>MY COURSES, beside\n"
     "the courses in the player's course folder ($XDG_DATA_HOME/zelvon-block/courses, or the\n"

@@ -1,34 +1,31 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 #include <array>
 #include <functional>
 #include <memory>
 
 #include "app/precise_alarm.h"
+#include "events/game_event.h"
 #include "platform/controls.h"
 #include "platform/tick_schedule.h"
 
-struct Game;
-
-// Runs the form's four timers. After every handler, sync() looks at each timer's model:
-// switching one on (or off and on again) starts its count afresh, switching it off stops it.
-// The game tick keeps a steady rate from its own schedule, woken to the nanosecond; the others
-// use their intervals.
+// Runs the form's four timers, each on its own schedule, woken to the nanosecond. After every
+// handler, sync() looks at each timer's model: switching one on (or off and on again) starts its
+// count afresh, switching it off stops it. The game tick keeps a steady rate rounded to the
+// desktop's 1/64 s; the others keep their intervals.
 class TimerDriver : public QObject {
   public:
-    using Handler = void (*)(Game&);
-    using Fire = std::function<void(Handler)>;
+    using Fire = std::function<void(GameTimer)>;
 
     struct Slot {
         Timer* model;
-        Handler handler;
-        bool steady;           // the game tick
+        GameTimer timer;
+        bool game_tick;        // rounded to 1/64 s, and afresh after a hold
         bool holds_for_error;  // stands still while an error box waits for the player
     };
 
-    // `fire` runs a handler through the dispatcher.
+    // `fire` hands the timer's fire to the dispatcher.
     TimerDriver(std::array<Slot, 4> timers, Fire fire);
 
     void sync();
@@ -40,22 +37,16 @@ class TimerDriver : public QObject {
   private:
     struct Running {
         Slot slot;
-        QTimer timer;                         // the interval timers
-        std::unique_ptr<PreciseAlarm> alarm;  // the game tick
-        bool running = false;
-        int seen_starts = 0;
-        int generation = 0;  // changes at every start and stop
+        std::unique_ptr<TimerWatch> watch;
+        std::unique_ptr<PreciseAlarm> alarm;
         TickSchedule schedule;
-        int left_when_held = -1;   // ms to the next firing when the hold began
-        bool catching_up = false;  // fired once after a hold, then back to its interval
+        int generation = 0;  // changes at every start, stop and hold
     };
 
     bool heldNow(const Running& r) const { return holds_ > 0 && r.slot.holds_for_error; }
-    void startSteady(Running& r);
-
     void start(Running& r);
-    void stop(Running& r);
-    void onSteadyTimeout(Running& r);
+    void ring(Running& r);
+    void onAlarm(Running& r);
 
     std::array<Running, 4> timers_;
     Fire fire_;

@@ -26,16 +26,16 @@ class PlaySurface : public QWidget {
         painter.drawImage(0, 0, canvas_.image());
     }
     void mouseMoveEvent(QMouseEvent* event) override {
-        view_.apply({.kind = InputEvent::Kind::Move, .x = fieldX(event)});
+        view_.apply(GameEvent::move(fieldX(event)));
     }
     void mousePressEvent(QMouseEvent* event) override {
         if (const auto button = buttonOf(event)) {
-            view_.apply({.kind = InputEvent::Kind::Down, .button = *button});
+            view_.apply(GameEvent::down(*button));
         }
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (const auto button = buttonOf(event)) {
-            view_.apply({.kind = InputEvent::Kind::Up, .button = *button});
+            view_.apply(GameEvent::up(*button));
         }
     }
 
@@ -116,7 +116,7 @@ void PlayView::stop() {
     autopilot_.reset();
 }
 
-void PlayView::apply(const InputEvent& event) {
+void PlayView::apply(const GameEvent& event) {
     // A replay is the autopilot's to steer.
     if (!sim_ || autopilot_) return;
     sim_->apply(event);
@@ -124,7 +124,7 @@ void PlayView::apply(const InputEvent& event) {
 
 void PlayView::runTick() {
     if (!sim_) return;
-    if (autopilot_) autopilot_->beforeTick(sim_->game());
+    if (autopilot_) autopilot_->beforeTick(*sim_);
     sim_->tick();
     showStatus();
     surface_->update();

@@ -40,7 +40,7 @@ class PlayView : public QWidget {
     void start(const std::filesystem::path& mapFile, std::unique_ptr<RandomSource> random);
     void onTimer();
     void showStatus();
-    void apply(const InputEvent& event);
+    void apply(const GameEvent& event);
 
     QImageCanvas canvas_;
     std::unique_ptr<RandomSource> random_;

@@ -68,6 +68,14 @@ void launch(Game& g) {
     giveCue(s, CueKind::Launch);
 }
 
+// The rules of a press, written once for the mouse's buttons and the keys of their own.
+bool mayMirror(const Game& g) {
+    return g.state.playing;
+}
+bool mayExplode(const Game& g) {
+    return g.state.playing && g.state.hp >= 2;
+}
+
 }  // namespace
 
 void cgMouseMove(Game& g, int x) {
@@ -81,20 +89,31 @@ void cgMouseMove(Game& g, int x) {
 }
 
 void cgMouseDown(Game& g, MouseButton button) {
-    GameState& s = g.state;
     // One press, one effect: the first rule that applies is the only one.
-    if (s.playing && button == MouseButton::Right) {
+    if (mayMirror(g) && button == MouseButton::Right) {
         mirror(g);
-    } else if (s.playing && button == MouseButton::Left && s.hp >= 2) {
+    } else if (mayExplode(g) && button == MouseButton::Left) {
         explode(g);
     } else if (ballAtRest(g) && button == MouseButton::Left) {
         launch(g);
     } else if (ballAtRest(g) && button == MouseButton::Right) {
         // Lets the player look at the field under the banner while the button is held.
-        s.hide_banner = true;
+        g.state.hide_banner = true;
     }
 }
 
 void cgMouseUp(Game& g, MouseButton button) {
     if (ballAtRest(g) && button == MouseButton::Right) g.state.hide_banner = false;
+}
+
+void pressLaunch(Game& g) {
+    if (ballAtRest(g)) launch(g);
+}
+
+void pressExplode(Game& g) {
+    if (mayExplode(g)) explode(g);
+}
+
+void pressMirror(Game& g) {
+    if (mayMirror(g)) mirror(g);
 }

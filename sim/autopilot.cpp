@@ -1,9 +1,9 @@
 #include "sim/autopilot.h"
 
 #include "engine/game.h"
-#include "engine/input.h"
 #include "sim/ball_model.h"
 #include "sim/reach.h"
+#include "sim/simulation.h"
 
 namespace {
 
@@ -150,7 +150,8 @@ bool explosionHelps(const GameState& s, bool stuck) {
 
 }  // namespace
 
-void Autopilot::beforeTick(Game& g) {
+void Autopilot::beforeTick(Simulation& sim) {
+    const Game& g = sim.game();
     ++ticks_;
     if (g.state.score != last_score_) {
         last_score_ = g.state.score;
@@ -158,20 +159,20 @@ void Autopilot::beforeTick(Game& g) {
     }
     const bool resting = !g.form.start.enabled && !g.form.next_b.enabled && !g.state.playing;
     if (resting) {
-        launch(g);
+        launch(sim);
     } else if (g.state.playing) {
         const bool stuck = ticks_ - progress_tick_ >= kStuckTicks;
         if (may_explode_ && g.state.hp >= 2 && explosionHelps(g.state, stuck)) {
-            cgMouseDown(g, MouseButton::Left);
-            cgMouseUp(g, MouseButton::Left);
+            sim.apply(GameEvent::down(MouseButton::Left));
+            sim.apply(GameEvent::up(MouseButton::Left));
             return;
         }
-        steer(g);
+        steer(sim);
     }
 }
 
-void Autopilot::launch(Game& g) {
-    const GameState& s = g.state;
+void Autopilot::launch(Simulation& sim) {
+    const GameState& s = sim.game().state;
     int bestX = s.ball_x[0];
     Flight best{0, 0, kLookAhead * kFlightsAhead + 1, true};
     for (int x = kLaunchLeft; x <= kLaunchRight; x += kLaunchStep) {
@@ -183,13 +184,13 @@ void Autopilot::launch(Game& g) {
         }
     }
     progress_tick_ = ticks_;  // a new ball gets its own time
-    cgMouseMove(g, bestX);
-    cgMouseDown(g, MouseButton::Left);
-    cgMouseUp(g, MouseButton::Left);
+    sim.apply(GameEvent::move(bestX));
+    sim.apply(GameEvent::down(MouseButton::Left));
+    sim.apply(GameEvent::up(MouseButton::Left));
 }
 
-void Autopilot::steer(Game& g) {
-    const GameState& s = g.state;
+void Autopilot::steer(Simulation& sim) {
+    const GameState& s = sim.game().state;
     const int barW = barWidthThisTick(s);
     // Where this tick's bar test will find the ball, whichever way its draw pulls it.
     const BallModel now{s.ball_x[0], s.ball_y[0], s.ball_dx[0], s.ball_dy[0], speedThisTick(s)};
@@ -217,5 +218,5 @@ void Autopilot::steer(Game& g) {
         }
         if (wantTurn) barX = turningX;
     }
-    cgMouseMove(g, barX);
+    sim.apply(GameEvent::move(barX));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-struct Game;
+class Simulation;
 
 // A steady player for checking that a stage can be cleared. Before each tick it launches a
 // resting ball from where its first flight meets a block soonest, and keeps the bar under the
@@ -13,11 +13,11 @@ class Autopilot {
   public:
     explicit Autopilot(bool mayExplode = false) : may_explode_(mayExplode) {}
 
-    void beforeTick(Game& g);
+    void beforeTick(Simulation& sim);
 
   private:
-    void launch(Game& g);
-    void steer(Game& g);
+    void launch(Simulation& sim);
+    void steer(Simulation& sim);
 
     bool may_explode_;
     int fruitless_landings_ = 0;  // landings where neither way out met a block in one flight

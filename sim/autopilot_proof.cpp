@@ -29,12 +29,12 @@ SeedRun playWithAutopilot(const std::filesystem::path& mapFile, int seed,
                           const std::function<void(int ticks)>& progress) {
     Autopilot autopilot(options.may_explode);
     return playStage(
-        mapFile, seed, options.max_ticks, [&](Game& g) { autopilot.beforeTick(g); }, stop,
+        mapFile, seed, options.max_ticks, [&](Simulation& sim) { autopilot.beforeTick(sim); }, stop,
         progress);
 }
 
 SeedRun playStage(const std::filesystem::path& mapFile, int seed, int maxTicks,
-                  const std::function<void(Game&)>& player, std::stop_token stop,
+                  const std::function<void(Simulation&)>& player, std::stop_token stop,
                   const std::function<void(int ticks)>& progress) {
     NullCanvas canvas;
     SeededRandom random(static_cast<std::uint32_t>(seed));
@@ -44,7 +44,7 @@ SeedRun playStage(const std::filesystem::path& mapFile, int seed, int maxTicks,
     SeedRun run{.seed = seed};
     const GameState& s = sim.game().state;
     for (int t = 1; t <= maxTicks && !stop.stop_requested(); ++t) {
-        player(sim.game());
+        player(sim);
         const bool wasPlaying = s.playing;
         sim.tick();
         run.ticks = t;

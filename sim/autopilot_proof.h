@@ -40,7 +40,7 @@ SeedRun playWithAutopilot(const std::filesystem::path& mapFile, int seed,
 // Plays the map once under one seed with a player that acts before every tick, for at most
 // maxTicks ticks; stop and progress as above.
 SeedRun playStage(const std::filesystem::path& mapFile, int seed, int maxTicks,
-                  const std::function<void(Game&)>& player, std::stop_token stop = {},
+                  const std::function<void(Simulation&)>& player, std::stop_token stop = {},
                   const std::function<void(int ticks)>& progress = {});
 
 // The medians of the cleared runs (a half-way value rounds down), nothing when none cleared.

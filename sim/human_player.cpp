@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "engine/game.h"
-#include "engine/input.h"
+#include "sim/simulation.h"
 #include "stages/block_kinds.h"
 
 namespace {
@@ -68,7 +68,8 @@ std::optional<int> HumanPlayer::expectedLanding(const Grid& block, BallModel bal
     return std::nullopt;
 }
 
-void HumanPlayer::beforeTick(Game& g) {
+void HumanPlayer::beforeTick(Simulation& sim) {
+    const Game& g = sim.game();
     see(g);
     if (seen_ <= options_.reaction_ticks) return;  // nothing seen yet
     // What the eye reports now happened reaction_ticks ago.
@@ -76,17 +77,17 @@ void HumanPlayer::beforeTick(Game& g) {
     const Sight& sight = view(seenNow);
     if (sight.playing) {
         launch_x_ = -1;
-        follow(g, sight.ball, seenNow);
+        follow(sim, sight.ball, seenNow);
         return;
     }
     descending_ = false;
     const bool resting = !g.form.start.enabled && !g.form.next_b.enabled && !g.state.playing;
     // Click only on a ball that really rests: a click in play would explode it.
     if (resting) {
-        launch(g);
+        launch(sim);
     } else if (launched_at_ > seenNow) {
         // Launched since: the person knows how the ball left the bar.
-        follow(g, launched_, launched_at_);
+        follow(sim, launched_, launched_at_);
     }
 }
 
@@ -102,21 +103,22 @@ void HumanPlayer::see(const Game& g) {
     }
 }
 
-void HumanPlayer::launch(Game& g) {
+void HumanPlayer::launch(Simulation& sim) {
     if (launch_x_ < 0) {
         launch_x_ = std::uniform_int_distribution<int>(kLaunchLeft, kLaunchRight)(random_);
     }
-    moveHandToward(g, launch_x_);
+    moveHandToward(sim, launch_x_);
     if (hand_x_ != launch_x_) return;
-    cgMouseDown(g, MouseButton::Left);
-    cgMouseUp(g, MouseButton::Left);
-    const GameState& s = g.state;
+    sim.apply(GameEvent::down(MouseButton::Left));
+    sim.apply(GameEvent::up(MouseButton::Left));
+    const GameState& s = sim.game().state;
     launched_at_ = seen_ - 1;
     launched_ = BallModel{s.ball_x[0], s.ball_y[0], s.ball_dx[0], s.ball_dy[0], s.speed};
     launch_x_ = -1;
 }
 
-void HumanPlayer::follow(Game& g, const BallModel& ball, int number) {
+void HumanPlayer::follow(Simulation& sim, const BallModel& ball, int number) {
+    const Game& g = sim.game();
     const bool down = ball.dy > 0;
     if (down && !descending_) aim_offset_ = static_cast<int>(std::lround(drawAimError()));
     descending_ = down;
@@ -128,14 +130,14 @@ void HumanPlayer::follow(Game& g, const BallModel& ball, int number) {
                         g.state.bar_w, g.state.bar_y, options_.bounces_foreseen);
     // A flight the person cannot follow to its end: keep under the ball.
     const int target = landing ? *landing + aim_offset_ : ball.x;
-    moveHandToward(g, target);
+    moveHandToward(sim, target);
 }
 
-void HumanPlayer::moveHandToward(Game& g, int x) {
+void HumanPlayer::moveHandToward(Simulation& sim, int x) {
     x = std::clamp(x, 0, 400);
     const int step = std::clamp(x - hand_x_, -options_.hand_speed, options_.hand_speed);
     hand_x_ += step;
-    cgMouseMove(g, hand_x_);
+    sim.apply(GameEvent::move(hand_x_));
 }
 
 double HumanPlayer::drawAimError() {
@@ -152,5 +154,5 @@ SeedRun playAsHuman(const std::filesystem::path& mapFile, int seed, const HumanO
                     const std::function<void(int ticks)>& progress) {
     HumanPlayer person(options, static_cast<std::uint32_t>(seed));
     return playStage(
-        mapFile, seed, maxTicks, [&](Game& g) { person.beforeTick(g); }, stop, progress);
+        mapFile, seed, maxTicks, [&](Simulation& sim) { person.beforeTick(sim); }, stop, progress);
 }

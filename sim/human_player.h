@@ -9,6 +9,7 @@
 #include "sim/autopilot_proof.h"
 #include "sim/ball_model.h"
 
+class Simulation;
 struct Game;
 
 // How the modelled person plays. The defaults are an ordinary player at the game's 64 ticks a
@@ -34,7 +35,7 @@ class HumanPlayer {
   public:
     HumanPlayer(const HumanOptions& options, std::uint32_t seed);
 
-    void beforeTick(Game& g);
+    void beforeTick(Simulation& sim);
 
     // Where the person, seeing `ball` over `block` (as the person sees them), expects the ball
     // to come down next: its x one step before the bar test meets it. The first
@@ -57,10 +58,10 @@ class HumanPlayer {
     const Sight& view(int number) const {
         return sights_[static_cast<size_t>(number) % sights_.size()];
     }
-    void launch(Game& g);
+    void launch(Simulation& sim);
     // Aims at the landing of `ball`, as it was at view `number`, over the blocks the person sees.
-    void follow(Game& g, const BallModel& ball, int number);
-    void moveHandToward(Game& g, int x);
+    void follow(Simulation& sim, const BallModel& ball, int number);
+    void moveHandToward(Simulation& sim, int x);
     double drawAimError();
 
     HumanOptions options_;

@@ -3,18 +3,16 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/input.h"
+#include "events/game_event.h"
 
-// One line of an input file: what the player (or the clock) does just before tick `tick`.
-struct InputEvent {
-    enum class Kind { Move, Down, Up, Second };
+// One line of an input file: an event, and the tick just before which it happens.
+struct ScriptedEvent {
     int tick = 0;
-    Kind kind = Kind::Move;
-    int x = 0;                               // Move only
-    MouseButton button = MouseButton::Left;  // Down and Up only
+    GameEvent event;
 };
 
-// Reads "t move X", "t down left|right|middle", "t up left|right|middle" and "t second", one a
-// line, in file order. Blank lines and lines starting with '#' are skipped. Throws GameError
-// naming the file and the line for anything else.
-std::vector<InputEvent> readInputScript(const std::filesystem::path& path);
+// Reads "t EVENT" one a line, in file order, each EVENT in its written form
+// (events/event_text.h): "t move X", "t down left", "t press right", "t second" and so on.
+// Blank lines and lines starting with '#' are skipped. Throws GameError naming the file and the
+// line for anything else.
+std::vector<ScriptedEvent> readInputScript(const std::filesystem::path& path);

@@ -2,10 +2,7 @@
 
 #include <system_error>
 
-#include "engine/input.h"
 #include "engine/stage_start.h"
-#include "engine/status.h"
-#include "engine/tick.h"
 #include "platform/error.h"
 
 namespace fs = std::filesystem;
@@ -13,6 +10,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kCourse = 0;  // the stage under test stands in for course 0's first stage
+
+// The only button of the window that a simulation presses.
+constexpr ButtonRoute kButtons[] = {{&Form::start, startClick}};
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
     if (from.empty()) return text;
@@ -39,8 +39,16 @@ const char* outcomeName(Outcome outcome) {
 }
 
 Simulation::Simulation(Canvas& canvas, RandomSource& random, int ticksPerSecond)
-    : game_(canvas, player_, random, GameFiles(folder_.path())), ticks_per_second_(ticksPerSecond) {
+    : game_(canvas, player_, random, GameFiles(folder_.path())),
+      dispatcher_(
+          game_, [this] { followTimers(); },
+          [](const std::string& message) { throw GameError(message); }, {.buttons = kButtons}) {
     game_.showResult = [this](Game&) { ++show_result_calls_; };
+    beats_.push_back({GameTimer::Timer1, TimerWatch(game_.form.Timer1), kSlotNs, {}});
+    if (ticksPerSecond > 0) {
+        beats_.push_back(
+            {GameTimer::Timer3, TimerWatch(game_.form.Timer3), ticksPerSecond * kSlotNs, {}});
+    }
 }
 
 void Simulation::start(const fs::path& mapFile) {
@@ -65,51 +73,41 @@ void Simulation::start(const fs::path& mapFile) {
                         error.message());
     }
     try {
-        startClick(game_);
+        dispatcher_.dispatch(GameEvent::click(&Form::start));
     } catch (const GameError& failure) {
         throw GameError(replaceAll(failure.what(), mapGameName, mapFile.string()));
     }
 }
 
-void Simulation::apply(const InputEvent& event) {
-    switch (event.kind) {
-        case InputEvent::Kind::Move:
-            cgMouseMove(game_, event.x);
-            break;
-        case InputEvent::Kind::Down:
-            cgMouseDown(game_, event.button);
-            break;
-        case InputEvent::Kind::Up:
-            cgMouseUp(game_, event.button);
-            break;
-        case InputEvent::Kind::Second:
-            if (game_.form.Timer3.enabled) Timer3Timer(game_);
-            break;
+void Simulation::apply(const GameEvent& event) {
+    if (event.kind == GameEvent::Kind::Timer) {
+        const Timer* models[] = {&game_.form.Timer1, &game_.form.Timer2, &game_.form.Timer3,
+                                 &game_.form.Timer4};
+        if (!models[static_cast<int>(event.timer)]->enabled) return;
     }
+    dispatcher_.dispatch(event);
 }
 
+// A beat switched on counts from the slot in which it was, so the one-second timer fires at the
+// end of the slot ticks-per-second slots on, that slot counted; "second" events do not touch the
+// count.
 void Simulation::tick() {
-    if (game_.form.Timer1.enabled) Timer1Timer(game_);
-    countSecond();
+    followTimers();  // a handler called outside an event (a test's) switched one on or off
+    now_ns_ += kSlotNs;
+    for (Beat& beat : beats_) {
+        while (beat.watch.running() && beat.schedule.takeDue(now_ns_)) {
+            dispatcher_.dispatch(GameEvent::fire(beat.timer));
+        }
+    }
     slot_cues_.swap(game_.state.cues);
     game_.state.cues.clear();
 }
 
-// The one-second timer fires after every ticks_per_second_ slots that end with it running,
-// counted afresh each time it is switched on; "second" events do not touch the count.
-void Simulation::countSecond() {
-    const Timer& timer3 = game_.form.Timer3;
-    if (!timer3.enabled) {
-        timer3_was_running_ = false;
-        return;
-    }
-    if (!timer3_was_running_ || timer3.starts != seen_timer3_starts_) slots_since_second_ = 0;
-    timer3_was_running_ = true;
-    seen_timer3_starts_ = timer3.starts;
-    if (ticks_per_second_ == 0) return;
-    if (++slots_since_second_ == ticks_per_second_) {
-        slots_since_second_ = 0;
-        Timer3Timer(game_);
+void Simulation::followTimers() {
+    for (Beat& beat : beats_) {
+        if (beat.watch.look() == TimerWatch::Change::Started) {
+            beat.schedule.start(now_ns_, beat.period_ns);
+        }
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 
 #include "engine/game.h"
-#include "sim/input_script.h"
+#include "events/dispatcher.h"
+#include "platform/tick_schedule.h"
 #include "sim/null_devices.h"
 #include "sim/scratch_folder.h"
 
@@ -14,7 +16,9 @@ enum class Outcome { Running, Clear, GameOver, TimeOver };
 const char* outcomeName(Outcome outcome);
 
 // One stage played without a window: a game whose program folder holds only the stage under
-// test, driven slot by slot the way the window's timers and mouse would drive it.
+// test, driven slot by slot the way the window's timers and mouse would drive it, through the
+// same dispatcher. Its clock counts slots of 1/64 s: the game tick falls in every slot while it
+// runs, and the one-second timer keeps its beat on the same kind of schedule as in the window.
 class Simulation {
   public:
     // ticksPerSecond: after every this many slots in which the one-second timer runs, its
@@ -25,13 +29,15 @@ class Simulation {
     // stage. Throws GameError when the map cannot be loaded, its message naming mapFile.
     void start(const std::filesystem::path& mapFile);
 
-    // What the player (or the clock) does before a tick; a "second" only while the one-second
-    // timer runs.
-    void apply(const InputEvent& event);
+    // What the player (or the clock) does before a tick; a timer fires only while it runs.
+    // Throws GameError with the message of an error that left a handler.
+    void apply(const GameEvent& event);
 
     // The rest of a slot: the game tick while it runs, then the one-second timer when its count
     // comes round. The slot's cues are then taken from the game.
     void tick();
+
+    static constexpr std::int64_t kSlotNs = TickSchedule::kFastestPeriodNs;
 
     // What happened in the last slot: the cues of its events, of any click a player gave the
     // game directly, and of its tick, in order.
@@ -43,17 +49,24 @@ class Simulation {
     int showResultCalls() const { return show_result_calls_; }
 
   private:
-    void countSecond();
+    // A timer that keeps a beat on the simulation's clock.
+    struct Beat {
+        GameTimer timer;
+        TimerWatch watch;
+        std::int64_t period_ns;
+        TickSchedule schedule;
+    };
+
+    // After every handler, as the window's timer driver does.
+    void followTimers();
 
     ScratchFolder folder_;
     NullPlayer player_;
     Game game_;
-    int ticks_per_second_;
     int show_result_calls_ = 0;
     Cues slot_cues_;
-
-    // The one-second timer's own count of slots since it was last switched on.
-    int seen_timer3_starts_ = 0;
-    bool timer3_was_running_ = false;
-    int slots_since_second_ = 0;
+    std::int64_t now_ns_ = 0;  // the end of the last slot
+    // The game tick, then (unless TIME is left to "second" events) the one-second timer.
+    std::vector<Beat> beats_;
+    Dispatcher dispatcher_;
 };

@@ -12,7 +12,9 @@
 #     start succeeds with the high score kept;
 #  4. the language: the how-to-play line of a start in the locale GAME_LANG reads as
 #     the game started with `--lang <expected>` shows it, and not as the other language does.
-#     EXPECTED_LANGUAGE names the language the locale should choose.
+#     EXPECTED_LANGUAGE names the language the locale should choose;
+#  5. keys: a held → moves the bar right, the pointer takes over again, W launches, P pauses
+#     the play (the field stands still) and P plays on.
 # Every wait polls for the state it needs with a generous bound; nothing assumes a speed.
 set -euo pipefail
 
@@ -183,6 +185,51 @@ start_game
 wait_for "main window in the locale's language" has_main_window
 window=$(main_window)
 wait_for "how-to-play line of LANG=$GAME_LANG in $EXPECTED_LANGUAGE" howto_is
+close_and_wait "$window" game_pid
+
+# 5. Keys, at the game's own pace: each step waits for the pixels that show it.
+field_area() { "$window_tool" region "$1" 0 0 400 400; }
+bar_left() {  # where the bar begins on its row (y 370), to 4 pixels
+    local x
+    for ((x = 0; x < 400; x += 4)); do
+        is_not_black "$window" "$x" 370 && { echo "$x"; return; }
+    done
+    echo 400
+}
+bar_left_within() {  # the last place seen is kept for a failure to show
+    local at
+    at=$(bar_left)
+    echo "the bar begins at $at" >"$work/bar.log"
+    ((at >= $1 && at <= $2))
+}
+copy_game
+start_game
+wait_for "main window" has_main_window
+window=$(main_window)
+xdotool windowfocus "$window"
+start_first_stage "$window"
+xdotool mousemove --window "$window" 200 380
+wait_for "the bar under the pointer" bar_left_within 150 180
+xdotool keydown Right
+sleep 0.3
+xdotool keyup Right
+wait_for "the bar moved right by the key" bar_left_within 200 400
+xdotool mousemove --window "$window" 100 380
+wait_for "the bar back under the pointer" bar_left_within 50 80
+field_still() {  # two reads half a second apart agree
+    local before
+    before=$(field_area "$window")
+    sleep 0.5
+    [ "$(field_area "$window")" = "$before" ]
+}
+# The pause follows the launch at once, while the ball is surely in play.
+lives_before=$(lives_area "$window")
+xdotool key w p
+wait_for "the ball in play or lost after the launch key" launched
+wait_for "the field standing still after the pause key" field_still
+field=$(field_area "$window")
+xdotool key p
+wait_for "the play going on after the pause key" differs field_area "$window" "$field"
 close_and_wait "$window" game_pid
 
 echo "end to end (LANG=$GAME_LANG): all passed"

@@ -23,14 +23,14 @@ class EraseQuestion : public testing::Test, public WindowFixture {
     void SetUp() override {
         folder.write("dat/my.dat", kProgress);
         folder.write("成績.txt", kRecord);
-        shell.dispatcher().run([](Game& g) {
+        showScene([](Game& g) {
             readProgress(g);
             readScoreRecord(g);
         });
         ASSERT_TRUE(errors.empty());
     }
     void clickErase() { QTest::mouseClick(&view().widgetOf(form().Button4), Qt::LeftButton); }
-    void close() { shell.dispatcher().run(saveRecords); }
+    void close() { saveRecords(game); }
 };
 
 TEST_F(EraseQuestion, TheBoxAsksInWordsAndEnterAnswersNo) {

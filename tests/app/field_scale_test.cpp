@@ -26,7 +26,7 @@ class ScaledField : public testing::Test, public WindowFixture {
     // One-pixel stripes across both directions and a block of odd size: every field pixel
     // differs from a neighbour, so any blur, shift or uneven copy shows.
     void drawStripes() {
-        shell.dispatcher().run([](Game& g) {
+        showScene([](Game& g) {
             for (int x = 0; x < 400; x += 2) {
                 g.cg.setPenColour(x % 6 ? colours::kLime : colours::kRed);
                 g.cg.setBrushColour(x % 6 ? colours::kLime : colours::kRed);

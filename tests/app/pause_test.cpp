@@ -34,7 +34,7 @@ class Pause : public testing::Test, public WindowFixture {
         s.time_left = 1000;
         form().Timer1.setEnabled(true);
         form().Timer3.setEnabled(true);
-        shell.dispatcher().run([](Game&) {});
+        shell.dispatcher().update();
     }
 
     // Whether the tick and the TIME count run: both move on within a generous wait.
@@ -122,7 +122,7 @@ TEST_F(Pause, TheKeyAgainGoesOnWithTheBarWhereThePointerWasLastSeen) {
 // waits; and a box of the game's own taking the focus is not the player going away.
 TEST_F(Pause, NothingWaitsWithoutABallInPlayOrForTheGamesOwnBox) {
     form().Timer1.setEnabled(true);
-    shell.dispatcher().run([](Game&) {});
+    shell.dispatcher().update();
     for (const AwayCase& c : kAways) {
         SCOPED_TRACE(c.what);
         c.goAway(*this);

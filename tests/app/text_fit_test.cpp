@@ -78,7 +78,7 @@ TEST_P(TextFit, EveryTextFitsItsBoxAfterEveryScene) {
     for (const Scene& scene : textScenes()) {
         WindowFixture w;
         ASSERT_TRUE(w.show());
-        w.shell.dispatcher().run([&scene](Game& g) { scene.play(g); });
+        w.showScene(scene.play);
         EXPECT_TRUE(w.errors.empty()) << scene.name;
         for (const std::string& problem : overflowing(w.window())) {
             ADD_FAILURE() << scene.name << ": " << problem;

@@ -11,11 +11,6 @@
 
 namespace {
 
-void tick(Game&) {}
-void status(Game&) {}
-void seconds(Game&) {}
-void library(Game&) {}
-
 TEST(TimerHold, TheTickAndTheTimeCountStandStillWhileHeldAndGoOnAfter) {
     widgetApp();
     Form form;
@@ -23,12 +18,12 @@ TEST(TimerHold, TheTickAndTheTimeCountStandStillWhileHeldAndGoOnAfter) {
     form.Timer2.interval = 50;
     form.Timer3.interval = 100;  // the TIME count, shortened so the test stays short
     form.Timer4.interval = 50;
-    std::map<TimerDriver::Handler, int> fired;
-    TimerDriver timers({{{&form.Timer1, tick, true, true},
-                         {&form.Timer2, status, false, false},
-                         {&form.Timer3, seconds, false, true},
-                         {&form.Timer4, library, false, false}}},
-                       [&](TimerDriver::Handler h) { ++fired[h]; });
+    std::map<GameTimer, int> fired;
+    TimerDriver timers({{{&form.Timer1, GameTimer::Timer1, true, true},
+                         {&form.Timer2, GameTimer::Timer2, false, false},
+                         {&form.Timer3, GameTimer::Timer3, false, true},
+                         {&form.Timer4, GameTimer::Timer4, false, false}}},
+                       [&](GameTimer t) { ++fired[t]; });
     form.Timer1.setEnabled(true);
     form.Timer2.setEnabled(true);
     form.Timer3.setEnabled(true);
@@ -37,8 +32,8 @@ TEST(TimerHold, TheTickAndTheTimeCountStandStillWhileHeldAndGoOnAfter) {
     timers.hold(true);
     fired.clear();
     QTest::qWait(400);
-    EXPECT_EQ(fired[tick], 0) << "the game tick ran behind the error box";
-    EXPECT_EQ(fired[seconds], 0) << "TIME ran behind the error box";
+    EXPECT_EQ(fired[GameTimer::Timer1], 0) << "the game tick ran behind the error box";
+    EXPECT_EQ(fired[GameTimer::Timer3], 0) << "TIME ran behind the error box";
 
     // Started anew while held (a handler enabled it): it too waits for the box.
     form.Timer3.setEnabled(false);
@@ -46,10 +41,10 @@ TEST(TimerHold, TheTickAndTheTimeCountStandStillWhileHeldAndGoOnAfter) {
     form.Timer3.setEnabled(true);
     timers.sync();
     QTest::qWait(200);
-    EXPECT_EQ(fired[seconds], 0);
+    EXPECT_EQ(fired[GameTimer::Timer3], 0);
 
     timers.hold(false);
-    QTRY_VERIFY_WITH_TIMEOUT(fired[tick] > 0 && fired[seconds] > 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(fired[GameTimer::Timer1] > 0 && fired[GameTimer::Timer3] > 1, 60000);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ class MarkingCatalogue : public testing::Test {
 TEST_F(MarkingCatalogue, EveryTextInTheGamesLanguageComesFromTheCatalogue) {
     for (const Scene& scene : textScenes()) {
         WindowFixture w;
-        w.shell.dispatcher().run([&scene](Game& g) { scene.play(g); });
+        w.showScene(scene.play);
         for (const std::string& text : unmarkedTexts(w.window())) {
             ADD_FAILURE() << scene.name << ": not from the catalogue: " << text;
         }
@@ -102,7 +102,7 @@ TEST_F(MarkingCatalogue, EveryBlockFaceInTheGamesLanguageComesFromTheCatalogue) 
 // The check itself sees a text that bypasses the catalogue.
 TEST_F(MarkingCatalogue, ATextWrittenStraightIntoAControlIsFound) {
     WindowFixture w;
-    w.shell.dispatcher().run([](Game& g) { g.form.lv_l.caption = "ステージ"; });
+    w.showScene([](Game& g) { g.form.lv_l.caption = "ステージ"; });
     auto found = unmarkedTexts(w.window());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0], "label: ステージ");

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,12 @@ struct WindowFixture {
     Form& form() { return game.form; }
     GameWindow& window() { return shell.window(); }
     FormView& view() { return shell.window().view(); }
+
+    // A scene set up outside any event, shown as the window shows the state after a handler.
+    void showScene(const std::function<void(Game&)>& scene) {
+        scene(game);
+        shell.dispatcher().update();
+    }
 
     // Shows the window and waits until it can be seen.
     bool show() {

@@ -21,9 +21,7 @@ QColor colourOf(Colour c) {
 class WindowView : public testing::Test, public WindowFixture {
   protected:
     // Runs nothing, so that the window mirrors what the test changed in the models.
-    void refresh() {
-        shell.dispatcher().run([](Game&) {});
-    }
+    void refresh() { shell.dispatcher().update(); }
     QColor pixelAt(QPoint at) { return window().grab().toImage().pixelColor(at); }
     QWidget* widgetAt(QPoint at) { return window().childAt(at); }
 };
@@ -99,7 +97,7 @@ class WindowSize : public testing::TestWithParam<SizeCase>, public WindowFixture
 TEST_P(WindowSize, TheClientAreaIsTheOuterSizeLessTheFrame) {
     form().window.outer_width = GetParam().outer_width;
     form().window.outer_height = GetParam().outer_height;
-    shell.dispatcher().run([](Game&) {});
+    shell.dispatcher().update();
     EXPECT_EQ(window().size(), GetParam().client);
     EXPECT_EQ(window().minimumSize(), window().maximumSize());  // fixed: no resizing
 }
@@ -199,7 +197,7 @@ TEST_F(WindowView, PanelsStackInTheirDesignOrder) {
 TEST_F(WindowView, TheFieldShowsWhatTheHandlersDrew) {
     ASSERT_TRUE(show());
     form().select_box.visible = false;
-    shell.dispatcher().run([](Game& g) {
+    showScene([](Game& g) {
         g.cg.setPenColour(colours::kLime);
         g.cg.setBrushColour(colours::kLime);
         g.cg.rectangle(100, 100, 140, 120);
@@ -254,7 +252,8 @@ TEST_F(Mouse, AMoveOverTheFieldShowsTheBarAtOnce) {
     s.bar_y = 370;
     s.bar_w = 40;
     s.ball_y.fill(366);
-    shell.dispatcher().run(Timer1Timer);  // the frame the bar is then drawn again on
+    shell.dispatcher().dispatch(
+        GameEvent::fire(GameTimer::Timer1));  // the frame the bar is then drawn again on
     const int tick = s.tick;
 
     // What the move sends to the screen: the bar's band, not the field.

@@ -58,21 +58,21 @@ class RandomHand {
         wander_rate_ = std::uniform_real_distribution<>(0.0, 0.3)(rng_);
     }
 
-    void before(Simulation& sim, int tick) {
+    void before(Simulation& sim) {
         Game& g = sim.game();
         int x = g.state.ball_x[0] + std::uniform_int_distribution<>(-40, 40)(rng_);
         if (std::bernoulli_distribution(wander_rate_)(rng_)) {
             x = std::uniform_int_distribution<>(-300, 700)(rng_);
         }
-        sim.apply({tick, InputEvent::Kind::Move, x});
+        sim.apply(GameEvent::move(x));
         if (held_ && --hold_ticks_ <= 0) {
-            sim.apply({tick, InputEvent::Kind::Up, 0, *held_});
+            sim.apply(GameEvent::up(*held_));
             held_.reset();
         }
         if (!held_ && std::bernoulli_distribution(press_rate_)(rng_)) {
             held_ = std::bernoulli_distribution(0.5)(rng_) ? MouseButton::Left : MouseButton::Right;
             hold_ticks_ = std::uniform_int_distribution<>(0, 20)(rng_);
-            sim.apply({tick, InputEvent::Kind::Down, 0, *held_});
+            sim.apply(GameEvent::down(*held_));
         }
         if (g.form.next_b.enabled) next_bClick(g);
     }
@@ -114,7 +114,7 @@ TEST(BallBounds, BarInsideAndBallInPlayAboveTheBottomAfterEveryTick) {
         }
         RandomHand hand(rng());
         for (int t = 1; t <= kTicksPerCase; ++t) {
-            hand.before(sim, t);
+            hand.before(sim);
             if (!sim.game().form.Timer1.enabled) break;
             sim.tick();
             const GameState& s = sim.game().state;

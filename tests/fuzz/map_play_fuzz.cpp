@@ -39,7 +39,7 @@ void click(Game& g, MouseButton button) {
 void play(Simulation& sim, std::string_view bytes) {
     Game& g = sim.game();
     for (int t = 1; t <= kTicks; ++t) {
-        sim.apply({t, InputEvent::Kind::Move, barPlace(g.state, bytes, t)});
+        sim.apply(GameEvent::move(barPlace(g.state, bytes, t)));
         switch (t) {
             case 3:    // launch
             case 75:   // launch again after the explosion

@@ -25,9 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path file = folder.path() / "events.txt";
     writeFile(file, asBytes(data, size));
     try {
-        for (const InputEvent& event : readInputScript(file)) {
-            FUZZ_CHECK(event.kind == InputEvent::Kind::Move || event.x == 0,
-                       "only a move has a place");
+        for (const ScriptedEvent& line : readInputScript(file)) {
+            const GameEvent& event = line.event;
+            FUZZ_CHECK(event.kind == GameEvent::Kind::Move || event.kind == GameEvent::Kind::Tilt ||
+                           event.x == 0,
+                       "only a move and a tilt have a number");
         }
     } catch (const GameError& e) {
         expectNamed(e, file, "an input error names the file");

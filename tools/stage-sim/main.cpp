@@ -29,11 +29,12 @@ std::unique_ptr<RandomSource> makeRandom(const SimOptions& options) {
 
 // The input's events of slots 1..ticks by slot, each slot's in file order; the others never
 // apply.
-std::map<int, std::vector<InputEvent>> eventsBySlot(const SimOptions& options) {
-    std::map<int, std::vector<InputEvent>> slots;
+std::map<int, std::vector<GameEvent>> eventsBySlot(const SimOptions& options) {
+    std::map<int, std::vector<GameEvent>> slots;
     if (!options.input_file) return slots;
-    for (const auto& event : readInputScript(*options.input_file)) {
-        if (event.tick >= 1 && event.tick <= options.ticks) slots[event.tick].push_back(event);
+    for (const ScriptedEvent& event : readInputScript(*options.input_file)) {
+        if (event.tick >= 1 && event.tick <= options.ticks)
+            slots[event.tick].push_back(event.event);
     }
     return slots;
 }
@@ -91,8 +92,8 @@ int run(const SimOptions& options) {
             if (auto slot = events.find(t); slot != events.end()) {
                 for (const auto& event : slot->second) sim.apply(event);
             }
-            if (options.autopilot) autopilot.beforeTick(sim.game());
-            if (options.human) person.beforeTick(sim.game());
+            if (options.autopilot) autopilot.beforeTick(sim);
+            if (options.human) person.beforeTick(sim);
             sim.tick();
             slots = t;
             if (trace.wanted()) {

@@ -1,0 +1,52 @@
+#include "app/key_input.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<int, GameKey>, 8> kKeys{{
+    {Qt::Key_Left, GameKey::Left},
+    {Qt::Key_A, GameKey::Left},
+    {Qt::Key_Right, GameKey::Right},
+    {Qt::Key_D, GameKey::Right},
+    {Qt::Key_Up, GameKey::Launch},
+    {Qt::Key_W, GameKey::Launch},
+    {Qt::Key_X, GameKey::Explode},
+    {Qt::Key_Z, GameKey::Mirror},
+}};
+
+}  // namespace
+
+KeyInput::KeyInput(QWidget& window, Send send) : window_(window), send_(std::move(send)) {
+    qApp->installEventFilter(this);
+}
+
+KeyInput::~KeyInput() {
+    qApp->removeEventFilter(this);
+}
+
+std::optional<GameKey> KeyInput::gameKeyOf(int qt_key) {
+    for (const auto& [qt, game] : kKeys) {
+        if (qt == qt_key) return game;
+    }
+    return std::nullopt;
+}
+
+bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::KeyPress;
+    if (!press && event->type() != QEvent::KeyRelease) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != &window_) return false;
+    if (qobject_cast<QAbstractScrollArea*>(widget)) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const std::optional<GameKey> game_key = gameKeyOf(key->key());
+    if (!game_key) return false;
+    if (!key->isAutoRepeat())
+        send_(press ? GameEvent::keyDown(*game_key) : GameEvent::keyUp(*game_key));
+    return true;
+}

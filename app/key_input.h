@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <optional>
+
+#include "events/game_event.h"
+
+class QWidget;
+
+// The game's keys, read from the keyboard while the game's window has it: ← → and A D steer the
+// bar, W and ↑ launch, X explodes, Z mirrors. A key held sends its press once (the desktop's
+// repeats are dropped) and its release. A list or a text the player is reading keeps its own
+// arrows.
+class KeyInput : public QObject {
+  public:
+    using Send = std::function<void(const GameEvent&)>;
+
+    KeyInput(QWidget& window, Send send);
+    ~KeyInput() override;
+
+    // The game's key for a key of Qt's; none for any other key.
+    static std::optional<GameKey> gameKeyOf(int qt_key);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget& window_;
+    Send send_;
+};
