@@ -329,16 +329,8 @@
         <translation> — the course has %1★</translation>
     </message>
     <message>
-        <source>person</source>
-        <translation>person</translation>
-    </message>
-    <message>
-        <source>balls lost</source>
-        <translation>balls lost</translation>
-    </message>
-    <message>
-        <source>; a person clears it in %1 of %2 seeds, losing %3 balls a run</source>
-        <translation>; a person clears it in %1 of %2 seeds, losing %3 balls a run</translation>
+        <source>; the modelled people clear it in %1 % of %2 runs, losing %3 balls a run</source>
+        <translation>; the modelled people clear it in %1 % of %2 runs, losing %3 balls a run</translation>
     </message>
     <message>
         <source>clear</source>
@@ -1454,14 +1446,16 @@ The tenth stage of a course is reached only by a run that lost no ball up to the
         <source>usage: zelvon-stage-tool check FILE...
        zelvon-stage-tool convert IN OUT
        zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]
-                [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
+                [--member N|usual] [--reaction-ticks N] [--aim-error PX] [--hand-speed PX]
+                [--foresee N]
        zelvon-stage-tool legend
        zelvon-stage-tool --help | --version
 </source>
         <translation>usage: zelvon-stage-tool check FILE...
        zelvon-stage-tool convert IN OUT
        zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]
-                [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
+                [--member N|usual] [--reaction-ticks N] [--aim-error PX] [--hand-speed PX]
+                [--foresee N]
        zelvon-stage-tool legend
        zelvon-stage-tool --help | --version
 </translation>
@@ -1481,9 +1475,11 @@ What the stage editor of zelvon-block does to a file, from the command line.
   verify FILE [--seeds N] the autopilot&apos;s proof under seeds 1..N (default 5): a map file
                           one line a seed, a course source one line a stage; exit
                           status 1 when a stage is not cleared under most seeds
-    [--player human]      the modelled person instead of the autopilot, with
+    [--player human]      the population of modelled people instead of the autopilot:
+                          12 members under seeds 1..N (default 3), one line a run
+    [--member N|usual]    only member N of it (usual: member 1, the person at the defaults)
     [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
-                          (see zelvon-stage-tool(6) and stage-sim --help)
+                          only the usual person, so changed (see zelvon-stage-tool(6))
   legend                  the table of block codes
   --lang ja|en            speak Japanese or English, whatever the locale says
   --help                  show this and exit
@@ -1499,9 +1495,11 @@ What the stage editor of zelvon-block does to a file, from the command line.
   verify FILE [--seeds N] the autopilot&apos;s proof under seeds 1..N (default 5): a map file
                           one line a seed, a course source one line a stage; exit
                           status 1 when a stage is not cleared under most seeds
-    [--player human]      the modelled person instead of the autopilot, with
+    [--player human]      the population of modelled people instead of the autopilot:
+                          12 members under seeds 1..N (default 3), one line a run
+    [--member N|usual]    only member N of it (usual: member 1, the person at the defaults)
     [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
-                          (see zelvon-stage-tool(6) and stage-sim --help)
+                          only the usual person, so changed (see zelvon-stage-tool(6))
   legend                  the table of block codes
   --lang ja|en            speak Japanese or English, whatever the locale says
   --help                  show this and exit
@@ -1529,8 +1527,12 @@ What the stage editor of zelvon-block does to a file, from the command line.
         <translation>--player is autopilot or human, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the person&apos;s options (--reaction-ticks, --aim-error, --hand-speed, --foresee) go with --player human</source>
-        <translation>the person&apos;s options (--reaction-ticks, --aim-error, --hand-speed, --foresee) go with --player human</translation>
+        <source>the person&apos;s options (--member, --reaction-ticks, --aim-error, --hand-speed, --foresee) go with --player human</source>
+        <translation>the person&apos;s options (--member, --reaction-ticks, --aim-error, --hand-speed, --foresee) go with --player human</translation>
+    </message>
+    <message>
+        <source>--member plays the member as drawn, without the person&apos;s options</source>
+        <translation>--member plays the member as drawn, without the person&apos;s options</translation>
     </message>
 </context>
 <context>

@@ -329,16 +329,8 @@
         <translation> ― コースのレベルは %1★</translation>
     </message>
     <message>
-        <source>person</source>
-        <translation>人</translation>
-    </message>
-    <message>
-        <source>balls lost</source>
-        <translation>落としたボール</translation>
-    </message>
-    <message>
-        <source>; a person clears it in %1 of %2 seeds, losing %3 balls a run</source>
-        <translation>、人は %2 シード中 %1 でクリアし、１回に %3 個のボールを落とす</translation>
+        <source>; the modelled people clear it in %1 % of %2 runs, losing %3 balls a run</source>
+        <translation>、人のモデルの集団は %2 回中 %1 % でクリアし、１回に %3 個のボールを落とす</translation>
     </message>
     <message>
         <source>clear</source>
@@ -1454,14 +1446,16 @@ TIMEが０になる前に壊せるブロックをすべて壊せばステージ�
         <source>usage: zelvon-stage-tool check FILE...
        zelvon-stage-tool convert IN OUT
        zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]
-                [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
+                [--member N|usual] [--reaction-ticks N] [--aim-error PX] [--hand-speed PX]
+                [--foresee N]
        zelvon-stage-tool legend
        zelvon-stage-tool --help | --version
 </source>
         <translation>使い方: zelvon-stage-tool check FILE...
         zelvon-stage-tool convert IN OUT
         zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]
-                 [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
+                 [--member N|usual] [--reaction-ticks N] [--aim-error PX] [--hand-speed PX]
+                 [--foresee N]
         zelvon-stage-tool legend
         zelvon-stage-tool --help | --version
 </translation>
@@ -1481,9 +1475,11 @@ What the stage editor of zelvon-block does to a file, from the command line.
   verify FILE [--seeds N] the autopilot&apos;s proof under seeds 1..N (default 5): a map file
                           one line a seed, a course source one line a stage; exit
                           status 1 when a stage is not cleared under most seeds
-    [--player human]      the modelled person instead of the autopilot, with
+    [--player human]      the population of modelled people instead of the autopilot:
+                          12 members under seeds 1..N (default 3), one line a run
+    [--member N|usual]    only member N of it (usual: member 1, the person at the defaults)
     [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
-                          (see zelvon-stage-tool(6) and stage-sim --help)
+                          only the usual person, so changed (see zelvon-stage-tool(6))
   legend                  the table of block codes
   --lang ja|en            speak Japanese or English, whatever the locale says
   --help                  show this and exit
@@ -1499,9 +1495,11 @@ zelvon-block のステージエディターがファイルにすることを、�
   verify FILE [--seeds N] シード 1..N（既定 5）での自動操縦の証明。マップファイルは
                           シードごとに 1 行、コースソースはステージごとに 1 行。
                           過半数のシードでクリアできないステージがあれば終了ステータス 1
-    [--player human]      自動操縦の代わりに人のモデルで。次のオプション付き
+    [--player human]      自動操縦の代わりに人のモデルの集団で。12 人がそれぞれ
+                          シード 1..N（既定 3）で遊び、1 回ごとに 1 行
+    [--member N|usual]    集団の N 番の人だけ（usual は 1 番、既定の設定の人）
     [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
-                          （zelvon-stage-tool(6) と stage-sim --help を参照）
+                          既定の人だけを、こう変えて（zelvon-stage-tool(6) を参照）
   legend                  ブロックコードの表
   --lang ja|en            ロケールにかかわらず日本語か英語で話す
   --help                  この説明を表示して終了する
@@ -1529,8 +1527,12 @@ zelvon-block のステージエディターがファイルにすることを、�
         <translation>--player に指定できるのは autopilot か human です（「%1」ではなく）</translation>
     </message>
     <message>
-        <source>the person&apos;s options (--reaction-ticks, --aim-error, --hand-speed, --foresee) go with --player human</source>
-        <translation>人の設定（--reaction-ticks、--aim-error、--hand-speed、--foresee）は --player human と一緒に使います</translation>
+        <source>the person&apos;s options (--member, --reaction-ticks, --aim-error, --hand-speed, --foresee) go with --player human</source>
+        <translation>人の設定（--member、--reaction-ticks、--aim-error、--hand-speed、--foresee）は --player human と一緒に使います</translation>
+    </message>
+    <message>
+        <source>--member plays the member as drawn, without the person&apos;s options</source>
+        <translation>--member はその人を引かれたままで遊ばせます。人の設定とは一緒に使えません</translation>
     </message>
 </context>
 <context>
