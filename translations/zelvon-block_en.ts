@@ -1448,6 +1448,7 @@ The tenth stage of a course is reached only by a run that lost no ball up to the
        zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]
                 [--member N|usual] [--reaction-ticks N] [--aim-error PX] [--hand-speed PX]
                 [--foresee N]
+       zelvon-stage-tool population
        zelvon-stage-tool legend
        zelvon-stage-tool --help | --version
 </source>
@@ -1456,6 +1457,7 @@ The tenth stage of a course is reached only by a run that lost no ball up to the
        zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]
                 [--member N|usual] [--reaction-ticks N] [--aim-error PX] [--hand-speed PX]
                 [--foresee N]
+       zelvon-stage-tool population
        zelvon-stage-tool legend
        zelvon-stage-tool --help | --version
 </translation>
@@ -1480,6 +1482,7 @@ What the stage editor of zelvon-block does to a file, from the command line.
     [--member N|usual]    only member N of it (usual: member 1, the person at the defaults)
     [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
                           only the usual person, so changed (see zelvon-stage-tool(6))
+  population              the modelled people of --player human, one line a member
   legend                  the table of block codes
   --lang ja|en            speak Japanese or English, whatever the locale says
   --help                  show this and exit
@@ -1500,6 +1503,7 @@ What the stage editor of zelvon-block does to a file, from the command line.
     [--member N|usual]    only member N of it (usual: member 1, the person at the defaults)
     [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
                           only the usual person, so changed (see zelvon-stage-tool(6))
+  population              the modelled people of --player human, one line a member
   legend                  the table of block codes
   --lang ja|en            speak Japanese or English, whatever the locale says
   --help                  show this and exit

@@ -1448,6 +1448,7 @@ TIMEが０になる前に壊せるブロックをすべて壊せばステージ�
        zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]
                 [--member N|usual] [--reaction-ticks N] [--aim-error PX] [--hand-speed PX]
                 [--foresee N]
+       zelvon-stage-tool population
        zelvon-stage-tool legend
        zelvon-stage-tool --help | --version
 </source>
@@ -1456,6 +1457,7 @@ TIMEが０になる前に壊せるブロックをすべて壊せばステージ�
         zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]
                  [--member N|usual] [--reaction-ticks N] [--aim-error PX] [--hand-speed PX]
                  [--foresee N]
+        zelvon-stage-tool population
         zelvon-stage-tool legend
         zelvon-stage-tool --help | --version
 </translation>
@@ -1480,6 +1482,7 @@ What the stage editor of zelvon-block does to a file, from the command line.
     [--member N|usual]    only member N of it (usual: member 1, the person at the defaults)
     [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
                           only the usual person, so changed (see zelvon-stage-tool(6))
+  population              the modelled people of --player human, one line a member
   legend                  the table of block codes
   --lang ja|en            speak Japanese or English, whatever the locale says
   --help                  show this and exit
@@ -1500,6 +1503,7 @@ zelvon-block のステージエディターがファイルにすることを、�
     [--member N|usual]    集団の N 番の人だけ（usual は 1 番、既定の設定の人）
     [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
                           既定の人だけを、こう変えて（zelvon-stage-tool(6) を参照）
+  population              --player human で遊ぶ人のモデルの集団、１人に１行
   legend                  ブロックコードの表
   --lang ja|en            ロケールにかかわらず日本語か英語で話す
   --help                  この説明を表示して終了する

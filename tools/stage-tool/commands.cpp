@@ -257,3 +257,15 @@ int verifyStages(const fs::path& file, int seeds, const PlayerChoice& player, st
     }
     return status;
 }
+
+void listPopulation(std::ostream& out) {
+    int member = 0;
+    for (const HumanOptions& person : drawPopulation()) {
+        char aim[32];
+        std::snprintf(aim, sizeof aim, "%.1f", person.aim_error);
+        out << "member=" << ++member << " reaction_ticks=" << person.reaction_ticks
+            << " aim_error=" << aim << " hand_speed=" << person.hand_speed
+            << " foresee=" << person.bounces_foreseen << " launch_x=" << person.launch_x
+            << " launch_scatter=" << person.launch_scatter << "\n";
+    }
+}

@@ -26,3 +26,6 @@ struct PlayerChoice;
 // runs, else 0. Throws GameError when the file cannot be read.
 int verifyStages(const std::filesystem::path& file, int seeds, const PlayerChoice& player,
                  std::ostream& out);
+
+// The population of modelled people, one line a member: its number and its habits.
+void listPopulation(std::ostream& out);

@@ -4,6 +4,7 @@
 //   stage-tool convert IN OUT          a course source or a map file into either format
 //   stage-tool verify FILE [--seeds N] the autopilot's proof under seeds 1..N (default 5)
 //              [--player human ...]    or the modelled people's runs (options as stage-sim's)
+//   stage-tool population              the modelled people who play with --player human
 //   stage-tool legend                  the block code table as the stage README's legend
 #include <cstdint>
 #include <iostream>
@@ -30,6 +31,7 @@ constexpr const char* kUsage = TRANSLATABLE(
     "       zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]\n"
     "                [--member N|usual] [--reaction-ticks N] [--aim-error PX] [--hand-speed PX]\n"
     "                [--foresee N]\n"
+    "       zelvon-stage-tool population\n"
     "       zelvon-stage-tool legend\n"
     "       zelvon-stage-tool --help | --version\n");
 
@@ -50,6 +52,7 @@ constexpr const char* kHelp = TRANSLATABLE(
     "    [--member N|usual]    only member N of it (usual: member 1, the person at the defaults)\n"
     "    [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]\n"
     "                          only the usual person, so changed (see zelvon-stage-tool(6))\n"
+    "  population              the modelled people of --player human, one line a member\n"
     "  legend                  the table of block codes\n"
     "  --lang ja|en            speak Japanese or English, whatever the locale says\n"
     "  --help                  show this and exit\n"
@@ -106,6 +109,10 @@ int main(int argc, char** argv) {
             return verifyStages(args[1],
                                 seeds.value_or(playsPopulation(player) ? kPopulationSeeds : 5),
                                 player, std::cout);
+        }
+        if (command == "population" && args.size() == 1) {
+            listPopulation(std::cout);
+            return 0;
         }
         if (command == "legend" && args.size() == 1) {
             std::cout << blockCodeLegend();
