@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays every stage at 64 ticks a second, with the simulator's autopilot under five seeds (can it
 # be cleared?) and with the population of modelled people, twelve members under three seeds each
-# (how hard does it feel?), and writes content/stages/REPORT.md. Takes about a quarter of an
-# hour on one core; not part of the tests.
+# (how hard does it feel?), and writes content/stages/REPORT.md. Takes 20 to 30 minutes on a
+# busy two-core machine; not part of the tests.
 #
 #   scripts/stage-report.sh [BUILD_DIR]      (default build/release; the game must be built)
 #
