@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/error.h"
 
@@ -40,10 +41,9 @@ VerifyPanel::VerifyPanel(QWidget* parent)
       progress_(new QProgressBar(this)),
       cancel_(new QPushButton(tr("Cancel"), this)),
       watch_button_(new QPushButton(tr("Watch replay"), this)),
-      table_(new QTableWidget(0, 6, this)),
+      table_(new QTableWidget(0, 4, this)),
       summary_(new QLabel(this)) {
-    table_->setHorizontalHeaderLabels(
-        {tr("seed"), tr("outcome"), tr("time (s)"), tr("score"), tr("person"), tr("balls lost")});
+    table_->setHorizontalHeaderLabels({tr("seed"), tr("outcome"), tr("time (s)"), tr("score")});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -92,10 +92,11 @@ void VerifyPanel::start(const std::filesystem::path& mapFile, int course, int st
     map_ = mapFile;
     options_ = proofOptionsFor(course);
     runs_.clear();
-    person_runs_.clear();
+    population_runs_.clear();
     table_->setRowCount(0);
-    // Each seed is played twice: by the autopilot, then by the person.
-    progress_->setRange(0, 2 * options_.seeds * options_.max_ticks);
+    // The autopilot's seeds, then every run of the population.
+    progress_->setRange(0,
+                        (options_.seeds + kPopulationSize * kPopulationSeeds) * options_.max_ticks);
     progress_->setValue(0);
     cancel_->setEnabled(true);
     summary_->setText(tr("playing…"));
@@ -115,27 +116,26 @@ void VerifyPanel::start(const std::filesystem::path& mapFile, int course, int st
     };
     worker_ = std::make_unique<std::jthread>([map = map_, options = options_,
                                               report](std::stop_token stop) {
-        for (int seed = 1; seed <= options.seeds && !stop.stop_requested(); ++seed) {
-            const int before = 2 * (seed - 1) * options.max_ticks;
-            const auto progressFrom = [&](int start) {
-                return [&report, start](int ticks) {
-                    report(
-                        [value = start + ticks](VerifyPanel& p) { p.progress_->setValue(value); });
-                };
+        const auto progressFrom = [&report](int start) {
+            return [&report, start](int ticks) {
+                report([value = start + ticks](VerifyPanel& p) { p.progress_->setValue(value); });
             };
-            try {
-                const SeedRun run =
-                    playWithAutopilot(map, seed, options, stop, progressFrom(before));
+        };
+        try {
+            for (int seed = 1; seed <= options.seeds && !stop.stop_requested(); ++seed) {
+                const SeedRun run = playWithAutopilot(map, seed, options, stop,
+                                                      progressFrom((seed - 1) * options.max_ticks));
                 if (stop.stop_requested()) return;
-                const SeedRun person = playAsHuman(map, seed, HumanOptions{}, options.max_ticks,
-                                                   stop, progressFrom(before + options.max_ticks));
-                if (stop.stop_requested()) return;
-                report([run, person](VerifyPanel& p) { p.addRun(run, person); });
-            } catch (const GameError& error) {
-                const QString message = QString::fromUtf8(error.what());
-                report([message](VerifyPanel& p) { p.finish(message); });
-                return;
+                report([run](VerifyPanel& p) { p.addRun(run); });
             }
+            auto people = playPopulation(map, kPopulationSeeds, options.max_ticks, stop,
+                                         progressFrom(options.seeds * options.max_ticks));
+            if (stop.stop_requested()) return;
+            report([people = std::move(people)](VerifyPanel& p) { p.population_runs_ = people; });
+        } catch (const GameError& error) {
+            const QString message = QString::fromUtf8(error.what());
+            report([message](VerifyPanel& p) { p.finish(message); });
+            return;
         }
         if (!stop.stop_requested()) report([](VerifyPanel& p) { p.finish({}); });
     });
@@ -149,22 +149,18 @@ void VerifyPanel::cancel() {
     }
 }
 
-void VerifyPanel::addRun(const SeedRun& run, const SeedRun& person) {
+void VerifyPanel::addRun(const SeedRun& run) {
     runs_.push_back(run);
-    person_runs_.push_back(person);
     const int row = table_->rowCount();
     table_->insertRow(row);
     const bool cleared = run.outcome == Outcome::Clear;
-    const QStringList cells{QString::number(run.seed),
-                            outcomeWord(run.outcome),
+    const QStringList cells{QString::number(run.seed), outcomeWord(run.outcome),
                             cleared ? seconds(run.ticks) : QStringLiteral("-"),
-                            QString::number(run.score),
-                            outcomeWord(person.outcome),
-                            QString::number(person.balls_lost)};
+                            QString::number(run.score)};
     for (int column = 0; column < cells.size(); ++column) {
         table_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
-    progress_->setValue(2 * run.seed * options_.max_ticks);
+    progress_->setValue(run.seed * options_.max_ticks);
 }
 
 void VerifyPanel::finish(const QString& note) {
@@ -179,14 +175,13 @@ void VerifyPanel::finish(const QString& note) {
                         .arg(seconds(*median.ticks))
                         .arg(*median.score);
         }
-        const ProofMedian person = medianOf(person_runs_);
+        const auto runs = static_cast<int>(population_runs_.size());
         int lost = 0;
-        for (const SeedRun& personRun : person_runs_) lost += personRun.balls_lost;
-        text +=
-            tr("; a person clears it in %1 of %2 seeds, losing %3 balls a run")
-                .arg(person.cleared)
-                .arg(person.runs)
-                .arg(person.runs > 0 ? static_cast<double>(lost) / person.runs : 0.0, 0, 'f', 1);
+        for (const MemberRun& member : population_runs_) lost += member.run.balls_lost;
+        text += tr("; the modelled people clear it in %1 % of %2 runs, losing %3 balls a run")
+                    .arg(std::lround(100 * clearRate(population_runs_)))
+                    .arg(runs)
+                    .arg(runs > 0 ? static_cast<double>(lost) / runs : 0.0, 0, 'f', 1);
     }
     if (const int stars = stars_; stars > 0) {
         text += tr(" — the course has %1★").arg(stars);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "sim/autopilot_proof.h"
-#include "sim/human_player.h"
+#include "sim/population.h"
 
 class QLabel;
 class QProgressBar;
@@ -23,9 +23,9 @@ QString outcomeWord(Outcome outcome);
 
 // The autopilot's proof of the stage, run in the background while the author goes on editing:
 // each seed's outcome, clear time and score, their medians beside the course's stars, a
-// progress bar and a cancel button. A seed's run can be watched again as a replay. Beside the
-// proof, the modelled person at its defaults plays the same seeds: whether it cleared and the
-// balls it lost tell how hard the stage feels.
+// progress bar and a cancel button. A seed's run can be watched again as a replay. After the
+// proof, the population of modelled people plays the stage: how many of their runs cleared it,
+// and the balls lost a run, tell how hard it feels.
 class VerifyPanel : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(VerifyPanel)
 
@@ -37,14 +37,14 @@ class VerifyPanel : public QWidget {
     // 0 when the stage belongs to no course.
     void start(const std::filesystem::path& mapFile, int course, int stars);
     void cancel();
-    // The modelled person's runs of the last proof, seed by seed.
-    const std::vector<SeedRun>& personRuns() const { return person_runs_; }
+    // The population's runs of the last proof, member by member.
+    const std::vector<MemberRun>& populationRuns() const { return population_runs_; }
 
     // Hears "watch this seed": the map played, the seed and whether the autopilot may explode.
     std::function<void(const std::filesystem::path&, int, bool)> onWatch;
 
   private:
-    void addRun(const SeedRun& run, const SeedRun& person);
+    void addRun(const SeedRun& run);
     // The proof ended: the note says why it stopped early, or is empty when all seeds ran.
     void finish(const QString& note);
 
@@ -52,7 +52,7 @@ class VerifyPanel : public QWidget {
     ProofOptions options_;
     int stars_ = 0;
     std::vector<SeedRun> runs_;
-    std::vector<SeedRun> person_runs_;
+    std::vector<MemberRun> population_runs_;
     std::unique_ptr<std::jthread> worker_;
     // Bumped by every start and cancel: reports of an older proof are ignored.
     std::shared_ptr<std::atomic<int>> generation_ = std::make_shared<std::atomic<int>>(0);

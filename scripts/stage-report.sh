@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Plays every stage under five seeds at 64 ticks a second, with the simulator's autopilot (can it
-# be cleared?) and with the modelled person at its defaults (how hard does it feel?), and writes
-# content/stages/REPORT.md. Takes a few minutes; not part of the tests.
+# Plays every stage at 64 ticks a second, with the simulator's autopilot under five seeds (can it
+# be cleared?) and with the population of modelled people, twelve members under three seeds each
+# (how hard does it feel?), and writes content/stages/REPORT.md. Takes 20 to 30 minutes on a
+# busy two-core machine; not part of the tests.
 #
 #   scripts/stage-report.sh [BUILD_DIR]      (default build/release; the game must be built)
 #
 # CONTOROLL stages cannot be cleared by only returning the ball, so they are played by the
-# autopilot that also explodes the ball (--autopilot-explode); the person never explodes the
-# ball, so CONTOROLL stands apart from the person's figures.
+# autopilot that also explodes the ball (--autopilot-explode); the people never explode the
+# ball, so CONTOROLL stands apart from the people's figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
@@ -44,16 +45,17 @@ export -f play
 export SIM=$sim DAT=$dat TICKS=$ticks
 xargs -P 2 -L 1 bash -c 'play "$@"' _ <"$work/jobs" >"$work/results"
 
-# The person: one job a stage, every seed in it. A line a seed: course stage seed outcome lost.
+# The population: one job a stage, every member and seed in it. A line a run:
+# course stage member/seed outcome lost.
 for course in "${courses[@]}"; do
     for stage in {0..9}; do echo "$course $stage"; done
 done >"$work/stages"
 person() {
-    "$TOOL" verify "$DAT/map$1-$2.dat" --seeds "$SEEDS" --player human |
-        sed -n "s/^seed=\([0-9]*\) outcome=\([a-z]*\) .*balls_lost=\([0-9]*\)$/$1 $2 \1 \2 \3/p" || true
+    "$TOOL" verify "$DAT/map$1-$2.dat" --player human |
+        sed -n "s/^member=\([0-9]*\) seed=\([0-9]*\) outcome=\([a-z]*\) .*balls_lost=\([0-9]*\)$/$1 $2 \1\/\2 \3 \4/p" || true
 }
 export -f person
-export TOOL=$tool SEEDS=${#seeds[@]}
+export TOOL=$tool
 xargs -P 2 -L 1 bash -c 'person "$@"' _ <"$work/stages" >"$work/person"
 
 # Title of a stage, from its map file (line 10001 is the title, Shift-JIS).
@@ -79,15 +81,19 @@ field() { sed -n "s/.*$1=\([^ ]*\).*/\1/p"; }
     echo "\`stage-sim --autopilot-explode\`, the autopilot that also blows the ball up to break through."
     echo
     echo "The autopilot follows the ball perfectly: it proves that a stage can be cleared, not how"
-    echo "hard it is for a person. Every stage is therefore also played by the modelled person,"
-    echo "\`zelvon-stage-tool verify --player human\` at its defaults (the ball seen 12 ticks late, aim off"
-    echo "by a normal error of σ 14 px drawn once per descent, the hand at most 24 px a tick, two"
-    echo "block bounces foreseen, stealth blocks unseen, no explosions, no mirrors) under the same"
-    echo "seeds: *person* is how many of the seeds it cleared, *lost* the balls it lost a run."
+    echo "hard it is for a person. Every stage is therefore also played by a population of modelled"
+    echo "people, \`zelvon-stage-tool verify --player human\`: twelve members, each under seeds 1 to 3."
+    echo "Member 1 is the usual person (the ball seen 12 ticks late, aim off by a normal error of σ 14 px"
+    echo "drawn once per descent, the hand at most 24 px a tick, two block bounces foreseen, launching"
+    echo "from anywhere); the other eleven are drawn once, from a fixed seed, from the eye 8 to 18 ticks"
+    echo "late, an aim error of σ 8 to 22 px, a hand of 16 to 32 px a tick, 1 to 3 bounces foreseen and"
+    echo "a favourite launch point anywhere on the field, strayed from by 0 to 32 px. Nobody sees"
+    echo "stealth blocks, explodes or mirrors the ball. *people* is how many of the 36 runs cleared the"
+    echo "stage, *lost* the balls lost a run."
     echo
     echo "## Courses"
     echo
-    echo "| course | stars | autopilot: stages cleared in ≥ 4 of 5 seeds | median clear time (s) | median blocks | person: runs cleared | balls lost a run | stages never cleared |"
+    echo "| course | stars | autopilot: stages cleared in ≥ 4 of 5 seeds | median clear time (s) | median blocks | people: runs cleared | balls lost a run | stages cleared in < 10 % of runs |"
     echo "|---|---|---|---|---|---|---|---|"
 } >"$work/head"
 
@@ -99,7 +105,7 @@ for course in "${courses[@]}"; do
         echo
         echo "## Course $course (${level[$course]}★)"
         echo
-        echo "| stage | title | blocks |$(printf ' seed %s |' "${seeds[@]}") median time | median score | person | lost |"
+        echo "| stage | title | blocks |$(printf ' seed %s |' "${seeds[@]}") median time | median score | people | lost |"
         echo "|---|---|---|$(printf -- '---|%.0s' "${seeds[@]}")---|---|---|---|"
     } >>"$work/body"
     : >"$work/course_times"
@@ -124,21 +130,21 @@ for course in "${courses[@]}"; do
         cat "$work/times" >>"$work/course_times"
         ((clears >= 4)) && good=$((good + 1))
         n=$(blocks "$course" "$stage"); echo "$n" >>"$work/course_blocks"
-        read -r pc pl < <(awk -v c="$course" -v s="$stage" '$1 == c && $2 == s { n++; k += $4 == "clear"; l += $5 }
-            END { printf "%d %.1f\n", k, n ? l / n : 0 }' "$work/person")
-        echo "| $stage | $(title "$course" "$stage") | $n |$cells $(median <"$work/times") | $(median <"$work/scores") | $pc/${#seeds[@]} | $pl |" >>"$work/body"
+        read -r pc pn pl < <(awk -v c="$course" -v s="$stage" '$1 == c && $2 == s { n++; k += $4 == "clear"; l += $5 }
+            END { printf "%d %d %.1f\n", k, n, n ? l / n : 0 }' "$work/person")
+        echo "| $stage | $(title "$course" "$stage") | $n |$cells $(median <"$work/times") | $(median <"$work/scores") | $pc/$pn | $pl |" >>"$work/body"
     done
     m=$(median <"$work/course_times"); b=$(median <"$work/course_blocks")
     echo "$course ${level[$course]} $m $b" >>"$work/medians"
-    read -r rate lost never < <(awk -v c="$course" '$1 == c { n++; k += $4 == "clear"; l += $5; cl[$2] += $4 == "clear"; seen[$2] = 1 }
-        END { for (s in seen) if (!cl[s]) z++; printf "%.2f %.2f %d\n", n ? k / n : 0, n ? l / n : 0, z }' "$work/person")
+    read -r rate lost never < <(awk -v c="$course" '$1 == c { n++; k += $4 == "clear"; l += $5; cl[$2] += $4 == "clear"; runs[$2]++ }
+        END { for (s in runs) if (cl[s] < 0.1 * runs[s]) z++; printf "%.2f %.2f %d\n", n ? k / n : 0, n ? l / n : 0, z }' "$work/person")
     echo "| $course | ${level[$course]} | $good / 10 | $m | $b | $rate | $lost | $never |" >>"$work/head"
 done
 
 # How the person's failures follow the stars, and the targets the stages are built to.
 {
     echo
-    echo "## Stars and the person's failures"
+    echo "## Stars and the people's failures"
     echo
     awk -v levels="$(for c in "${courses[@]}"; do printf '%s=%s ' "$c" "${level[$c]}"; done)" \
         -v seeds="${#seeds[@]}" -f scripts/stage-report-person.awk "$work/person" "$work/results"

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int kLookAhead = 400;  // ticks of one flight the person follows at most
-constexpr int kLaunchLeft = 8;
-constexpr int kLaunchRight = 392;
 constexpr int kCatchSlack = 16;  // pixels a foreseen flight may be off at a bounce already played
 
 // Whether a block is drawn all in the field's own black, and so never seen.
@@ -38,7 +36,7 @@ void imagineHit(Grid& block, int c, int r) {
 
 HumanPlayer::HumanPlayer(const HumanOptions& options, std::uint32_t seed)
     : options_(options),
-      random_(seed ^ 0x9e3779b9u),
+      random_(seed ^ 0x9e3779b9u ^ options.own_seed),
       sights_(static_cast<size_t>(std::max(0, options.reaction_ticks)) + 1) {}
 
 std::optional<int> HumanPlayer::expectedLanding(const Grid& block, BallModel ball,
@@ -105,7 +103,9 @@ void HumanPlayer::see(const Game& g) {
 
 void HumanPlayer::launch(Simulation& sim) {
     if (launch_x_ < 0) {
-        launch_x_ = std::uniform_int_distribution<int>(kLaunchLeft, kLaunchRight)(random_);
+        const int left = std::max(kLaunchLeftmost, options_.launch_x - options_.launch_scatter);
+        const int right = std::min(kLaunchRightmost, options_.launch_x + options_.launch_scatter);
+        launch_x_ = std::uniform_int_distribution<int>(left, std::max(left, right))(random_);
     }
     moveHandToward(sim, launch_x_);
     if (hand_x_ != launch_x_) return;

@@ -12,14 +12,21 @@
 class Simulation;
 struct Game;
 
+// The points of the field a resting ball is launched from by the person.
+inline constexpr int kLaunchLeftmost = 8;
+inline constexpr int kLaunchRightmost = 392;
+
 // How the modelled person plays. The defaults are an ordinary player at the game's 64 ticks a
 // second: the ball seen about 190 ms late, the bar put down some 14 px off where it was meant
-// to go, the hand no faster than a quick flick of the mouse.
+// to go, the hand no faster than a quick flick of the mouse, launching from anywhere.
 struct HumanOptions {
-    int reaction_ticks = 12;   // what the eye sees now happened this many ticks ago
-    double aim_error = 14;     // sigma of the aim's error in pixels, drawn once per descent
-    int hand_speed = 24;       // the most pixels the hand moves the bar in one tick
-    int bounces_foreseen = 2;  // block bounces the person follows ahead of the ball
+    int reaction_ticks = 12;     // what the eye sees now happened this many ticks ago
+    double aim_error = 14;       // sigma of the aim's error in pixels, drawn once per descent
+    int hand_speed = 24;         // the most pixels the hand moves the bar in one tick
+    int bounces_foreseen = 2;    // block bounces the person follows ahead of the ball
+    int launch_x = 200;          // where the person likes to launch a resting ball from...
+    int launch_scatter = 192;    // ...and how far either way a launch strays from there
+    std::uint32_t own_seed = 0;  // mixed into the person's own generator: like habits, own draws
 };
 
 // A model of a person at the mouse, for telling how hard a stage feels rather than whether it
@@ -28,7 +35,8 @@ struct HumanOptions {
 // ball's flight through the walls and the next bounces_foreseen block bounces, and no further;
 // aims the bar's middle at where that flight comes down, off by an error drawn afresh each time
 // the ball is seen to start down; and moves the hand at most hand_speed pixels a tick. A resting
-// ball is launched, once the person has seen it rest, from a point of the field drawn at random.
+// ball is launched, once the person has seen it rest, from a point drawn at random within
+// launch_scatter of launch_x on the field.
 // The person never explodes nor mirrors the ball. Its own draws come from its own generator,
 // so the game's random source sees the same draws as under any other player.
 class HumanPlayer {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/translation.h"
+#include "sim/population.h"
 
 namespace {
 
@@ -37,13 +38,15 @@ double pixels(const std::string& option, const std::string& text, double high) {
 bool readPlayerOption(const std::vector<std::string>& args, std::size_t& i, PlayerChoice& choice) {
     const std::string& option = args[i];
     const bool known = option == "--player" || option == "--reaction-ticks" ||
-                       option == "--aim-error" || option == "--hand-speed" || option == "--foresee";
+                       option == "--aim-error" || option == "--hand-speed" ||
+                       option == "--foresee" || option == "--member";
     if (!known) return false;
     if (i + 1 >= args.size())
         throw PlayerOptionError(fillPlaces(translate("stage-tool", "%1 needs a value"), {option}));
     const std::string& value = args[++i];
     HumanOptions& human = choice.human;
-    choice.human_options_given = choice.human_options_given || option != "--player";
+    choice.human_options_given =
+        choice.human_options_given || (option != "--player" && option != "--member");
     if (option == "--player") {
         if (value == "autopilot") {
             choice.kind = PlayerChoice::Kind::Autopilot;
@@ -53,6 +56,10 @@ bool readPlayerOption(const std::vector<std::string>& args, std::size_t& i, Play
             throw PlayerOptionError(fillPlaces(
                 translate("stage-tool", "--player is autopilot or human, not '%1'"), {value}));
         }
+    } else if (option == "--member") {
+        choice.member =
+            value == "usual" ? kUsualMember : wholeNumber(option, value, 1, kPopulationSize);
+        choice.human = drawPopulation()[static_cast<size_t>(choice.member - 1)];
     } else if (option == "--reaction-ticks") {
         human.reaction_ticks = wholeNumber(option, value, 0, 640);
     } else if (option == "--aim-error") {
@@ -66,9 +73,20 @@ bool readPlayerOption(const std::vector<std::string>& args, std::size_t& i, Play
 }
 
 void checkPlayerChoice(const PlayerChoice& choice) {
-    if (choice.human_options_given && choice.kind != PlayerChoice::Kind::Human) {
+    if ((choice.human_options_given || choice.member != 0) &&
+        choice.kind != PlayerChoice::Kind::Human) {
         throw PlayerOptionError(translate("stage-tool",
-                                          "the person's options (--reaction-ticks, --aim-error, "
-                                          "--hand-speed, --foresee) go with --player human"));
+                                          "the person's options (--member, --reaction-ticks, "
+                                          "--aim-error, --hand-speed, --foresee) go with "
+                                          "--player human"));
     }
+    if (choice.human_options_given && choice.member != 0) {
+        throw PlayerOptionError(translate(
+            "stage-tool", "--member plays the member as drawn, without the person's options"));
+    }
+}
+
+bool playsPopulation(const PlayerChoice& choice) {
+    return choice.kind == PlayerChoice::Kind::Human && choice.member == 0 &&
+           !choice.human_options_given;
 }

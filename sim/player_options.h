@@ -8,18 +8,20 @@
 #include "sim/human_player.h"
 
 // Who plays a stage in the stage tools: the autopilot that proves it can be cleared, or the
-// modelled person who tells how hard it feels.
+// modelled people who tell how hard it feels: the whole population, one member of it
+// (--member), or the usual person shaped by the person's options.
 struct PlayerChoice {
     enum class Kind { Autopilot, Human };
     Kind kind = Kind::Autopilot;
-    HumanOptions human;
+    HumanOptions human;  // the one person who plays, when not the whole population
     bool human_options_given = false;
+    int member = 0;  // the member chosen with --member, 0 when none
 };
 
 // The options that choose the player, as the tools' usage lines show them.
 constexpr const char* kPlayerUsage =
-    "[--player autopilot|human] [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] "
-    "[--foresee N]";
+    "[--player autopilot|human] [--member N|usual] [--reaction-ticks N] [--aim-error PX] "
+    "[--hand-speed PX] [--foresee N]";
 
 // A player option the tools cannot make sense of.
 class PlayerOptionError : public std::invalid_argument {
@@ -31,6 +33,10 @@ class PlayerOptionError : public std::invalid_argument {
 // args[i] is no player option. Throws PlayerOptionError naming the option and what it wants.
 bool readPlayerOption(const std::vector<std::string>& args, std::size_t& i, PlayerChoice& choice);
 
-// Once every option is read: the person's options need --player human (in either order).
-// Throws PlayerOptionError when they were given to the autopilot.
+// Once every option is read: the person's options and --member need --player human (in either
+// order), and a member plays as drawn. Throws PlayerOptionError when they were given to the
+// autopilot, or together.
 void checkPlayerChoice(const PlayerChoice& choice);
+
+// Whether the whole population plays: --player human with no member nor person's option.
+bool playsPopulation(const PlayerChoice& choice);

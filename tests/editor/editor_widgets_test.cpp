@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -410,14 +411,16 @@ TEST(VerifyPanelTest, ProvesTheStageInTheBackgroundAndCanBeCancelled) {
     for (int seed = 1; seed <= 5; ++seed) {
         EXPECT_EQ(table->item(seed - 1, 0)->text(), QString::number(seed));
     }
-    // The person plays the same seeds beside the proof, and its figures reach the table.
-    ASSERT_EQ(verify.personRuns().size(), 5u);
-    for (int seed = 1; seed <= 5; ++seed) {
-        const SeedRun& person = verify.personRuns()[seed - 1];
-        EXPECT_EQ(person.seed, seed);
-        EXPECT_EQ(table->item(seed - 1, 4)->text(), QString::fromUtf8(outcomeName(person.outcome)));
-        EXPECT_EQ(table->item(seed - 1, 5)->text(), QString::number(person.balls_lost));
-    }
+    // After the proof the population plays, and its clear rate reaches the summary.
+    ASSERT_EQ(verify.populationRuns().size(),
+              static_cast<size_t>(kPopulationSize * kPopulationSeeds));
+    const QString rate = QString("clear it in %1 % of %2 runs")
+                             .arg(std::lround(100 * clearRate(verify.populationRuns())))
+                             .arg(kPopulationSize * kPopulationSeeds);
+    bool shown = false;
+    for (QLabel* label : verify.findChildren<QLabel*>())
+        shown = shown || label->text().contains(rate);
+    EXPECT_TRUE(shown) << rate.toStdString();
 
     f.window->startVerify();
     verify.cancel();

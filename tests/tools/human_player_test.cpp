@@ -8,6 +8,7 @@
 
 #include "sim/human_player.h"
 #include "sim/player_options.h"
+#include "sim/population.h"
 #include "tests/tools/sim_runner.h"
 
 namespace {
@@ -117,6 +118,20 @@ TEST(PlayerOptionsTest, DefaultsAndEveryOptionRead) {
     EXPECT_EQ(person.human.aim_error, 24.5);
     EXPECT_EQ(person.human.hand_speed, 9);
     EXPECT_EQ(person.human.bounces_foreseen, 0);
+    EXPECT_FALSE(playsPopulation(person));
+
+    // --player human alone: the whole population; --member: one of it, as drawn.
+    EXPECT_TRUE(playsPopulation(readAll({"--player", "human"})));
+    for (const auto& [given, number] :
+         std::vector<std::pair<std::string, int>>{{"usual", 1}, {"1", 1}, {"7", 7}}) {
+        const PlayerChoice member = readAll({"--member", given, "--player", "human"});
+        EXPECT_FALSE(playsPopulation(member));
+        EXPECT_EQ(member.member, number);
+        const HumanOptions drawn = drawPopulation()[static_cast<size_t>(number - 1)];
+        EXPECT_EQ(member.human.reaction_ticks, drawn.reaction_ticks) << given;
+        EXPECT_EQ(member.human.launch_x, drawn.launch_x) << given;
+        EXPECT_EQ(member.human.own_seed, drawn.own_seed) << given;
+    }
 }
 
 struct BadOptions {
@@ -147,7 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "--reaction-ticks wants a whole number from 0"},
         BadOptions{"StandingHand", {"--player", "human", "--hand-speed", "0"}, "from 1 to 400"},
         BadOptions{"AimNotANumber", {"--player", "human", "--aim-error", "wide"}, "not 'wide'"},
-        BadOptions{"PersonOptionsForTheAutopilot", {"--aim-error", "3"}, "go with --player human"}),
+        BadOptions{"PersonOptionsForTheAutopilot", {"--aim-error", "3"}, "go with --player human"},
+        BadOptions{"MemberForTheAutopilot", {"--member", "2"}, "go with --player human"},
+        BadOptions{"NoSuchMember", {"--player", "human", "--member", "13"}, "from 1 to 12"},
+        BadOptions{"MemberReshaped",
+                   {"--player", "human", "--member", "2", "--foresee", "1"},
+                   "--member plays the member as drawn"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -249,4 +249,36 @@ TEST(StageToolTest, VerifyAsThePersonPlaysAsStageSimDoesAndCountsBallsLost) {
     EXPECT_NE(unplayed.err.find("go with --player human"), std::string::npos) << unplayed.err;
 }
 
+TEST(StageToolTest, VerifyAsThePopulationPlaysEveryMemberAsAlone) {
+    SimFixture f;
+    std::map<std::pair<int, int>, int> cells;
+    for (int c = 1; c <= 10; ++c) cells[{c, 12}] = 1;
+    const std::string map = f.writeMap("map1-0.dat", cells);
+    const SimRun all = tool(f, {"verify", map, "--player", "human", "--seeds", "1"});
+    ASSERT_NE(all.exit_code, 2) << all.err;
+    const std::vector<std::string> lines = all.outLines();
+    const SimRun people = tool(f, {"population"});
+    ASSERT_EQ(people.exit_code, 0) << people.err;
+    const std::vector<std::string> members = people.outLines();
+    ASSERT_EQ(lines.size(), members.size() + 1) << all.out;
+    EXPECT_EQ(members.front(),
+              "member=1 reaction_ticks=12 aim_error=14.0 hand_speed=24 foresee=2 launch_x=200 "
+              "launch_scatter=192");
+    for (const size_t member : {size_t{1}, members.size()}) {
+        const std::string number = std::to_string(member);
+        EXPECT_TRUE(members[member - 1].starts_with("member=" + number + " "))
+            << members[member - 1];
+        // A member played alone runs as it ran among the others.
+        const SimRun alone =
+            tool(f, {"verify", map, "--player", "human", "--seeds", "1", "--member", number});
+        ASSERT_FALSE(alone.outLines().empty()) << alone.err;
+        EXPECT_EQ(alone.outLines().front(), lines[member - 1]);
+        EXPECT_TRUE(lines[member - 1].starts_with("member=" + number + " seed=1 outcome="))
+            << lines[member - 1];
+    }
+    EXPECT_TRUE(lines.back().starts_with("median cleared=")) << lines.back();
+    EXPECT_NE(lines.back().find("/" + std::to_string(members.size()) + " "), std::string::npos)
+        << lines.back();
+}
+
 }  // namespace

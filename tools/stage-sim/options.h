@@ -19,7 +19,7 @@ struct SimOptions {
     int ticks_per_second = 64;  // 0: TIME only counts through "second" events
     bool autopilot = false;
     bool autopilot_explodes = false;  // the autopilot may explode the ball to reach sealed blocks
-    bool human = false;               // the modelled person plays instead (--player human)
+    bool human = false;               // a modelled person plays instead (--player human)
     HumanOptions human_options;
     std::uint32_t seed = 1;
     std::optional<std::string> png_file;
@@ -34,8 +34,8 @@ class UsageError : public std::runtime_error {
 constexpr const char* kUsage =
     "usage: stage-sim MAP_FILE [--ticks N] [--random FILE] [--input FILE] [--trace FILE] "
     "[--grids] [--ticks-per-second K] [--autopilot] [--seed S] [--png FILE] "
-    "[--autopilot-explode] [--player autopilot|human] [--reaction-ticks N] [--aim-error PX] "
-    "[--hand-speed PX] [--foresee N]";
+    "[--autopilot-explode] [--player autopilot|human] [--member N|usual] [--reaction-ticks N] "
+    "[--aim-error PX] [--hand-speed PX] [--foresee N]";
 
 // Reads the arguments after the program name. Throws UsageError naming what was wrong.
 SimOptions parseOptions(const std::vector<std::string>& args);

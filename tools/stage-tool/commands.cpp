@@ -9,6 +9,7 @@
 #include "platform/translation.h"
 #include "sim/autopilot_proof.h"
 #include "sim/player_options.h"
+#include "sim/population.h"
 #include "sim/scratch_folder.h"
 #include "stages/map_file.h"
 #include "stages/stage_checks.h"
@@ -182,21 +183,31 @@ bool proved(const ProofMedian& median) {
     return 2 * median.cleared > median.runs;
 }
 
-// Every seed played by the chosen player; one line a seed when asked for. The person's lines
-// also count the balls lost.
+// Every seed played by the chosen player, or by every member of the population under each seed;
+// one line a run when asked for. The person's lines also count the balls lost, and name the
+// member of the population who played.
 std::vector<SeedRun> playSeeds(const fs::path& map, const ProofOptions& options,
-                               const PlayerChoice& player, std::ostream* seedLines) {
+                               const PlayerChoice& player, std::ostream* runLines) {
     const bool human = player.kind == PlayerChoice::Kind::Human;
+    std::vector<MemberRun> played;
+    if (playsPopulation(player)) {
+        played = playPopulation(map, options.seeds, options.max_ticks);
+    } else {
+        for (int seed = 1; seed <= options.seeds; ++seed) {
+            played.push_back(
+                {player.member, human ? playAsHuman(map, seed, player.human, options.max_ticks)
+                                      : playWithAutopilot(map, seed, options)});
+        }
+    }
     std::vector<SeedRun> runs;
-    for (int seed = 1; seed <= options.seeds; ++seed) {
-        const SeedRun run = human ? playAsHuman(map, seed, player.human, options.max_ticks)
-                                  : playWithAutopilot(map, seed, options);
-        if (seedLines) {
-            *seedLines << "seed=" << run.seed << " outcome=" << proofOutcome(run.outcome)
-                       << " ticks=" << run.ticks << " seconds=" << seconds(run.ticks)
-                       << " score=" << run.score;
-            if (human) *seedLines << " balls_lost=" << run.balls_lost;
-            *seedLines << std::endl;
+    for (const auto& [member, run] : played) {
+        if (runLines) {
+            if (member != 0) *runLines << "member=" << member << " ";
+            *runLines << "seed=" << run.seed << " outcome=" << proofOutcome(run.outcome)
+                      << " ticks=" << run.ticks << " seconds=" << seconds(run.ticks)
+                      << " score=" << run.score;
+            if (human) *runLines << " balls_lost=" << run.balls_lost;
+            *runLines << std::endl;
         }
         runs.push_back(run);
     }
@@ -245,4 +256,16 @@ int verifyStages(const fs::path& file, int seeds, const PlayerChoice& player, st
         if (!proved(medianOf(runs))) status = 1;
     }
     return status;
+}
+
+void listPopulation(std::ostream& out) {
+    int member = 0;
+    for (const HumanOptions& person : drawPopulation()) {
+        char aim[32];
+        std::snprintf(aim, sizeof aim, "%.1f", person.aim_error);
+        out << "member=" << ++member << " reaction_ticks=" << person.reaction_ticks
+            << " aim_error=" << aim << " hand_speed=" << person.hand_speed
+            << " foresee=" << person.bounces_foreseen << " launch_x=" << person.launch_x
+            << " launch_scatter=" << person.launch_scatter << "\n";
+    }
 }

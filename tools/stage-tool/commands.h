@@ -19,9 +19,13 @@ void convertFile(const std::filesystem::path& in, const std::filesystem::path& o
 
 struct PlayerChoice;
 
-// Plays under seeds 1..seeds with the chosen player (the autopilot unless told). A map file: one
-// line a seed, then the medians; a course source: one line of medians a stage. The person's lines
-// also count the balls lost, and its medians their mean. Returns the exit status: 1 when a stage
-// is not cleared under most of the seeds, else 0. Throws GameError when the file cannot be read.
+// Plays under seeds 1..seeds with the chosen player (the autopilot unless told), or with every
+// member of the population under each seed. A map file: one line a run, then the medians; a
+// course source: one line of medians a stage. The people's lines also count the balls lost, and
+// their medians the mean. Returns the exit status: 1 when a stage is not cleared in most of its
+// runs, else 0. Throws GameError when the file cannot be read.
 int verifyStages(const std::filesystem::path& file, int seeds, const PlayerChoice& player,
                  std::ostream& out);
+
+// The population of modelled people, one line a member: its number and its habits.
+void listPopulation(std::ostream& out);

@@ -3,7 +3,8 @@
 //   stage-tool check FILE...           the stage checks; one line a finding, exit 1 when any
 //   stage-tool convert IN OUT          a course source or a map file into either format
 //   stage-tool verify FILE [--seeds N] the autopilot's proof under seeds 1..N (default 5)
-//              [--player human ...]    or the modelled person's runs (options as stage-sim's)
+//              [--player human ...]    or the modelled people's runs (options as stage-sim's)
+//   stage-tool population              the modelled people who play with --player human
 //   stage-tool legend                  the block code table as the stage README's legend
 #include <cstdint>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "platform/program_info.h"
 #include "platform/translation.h"
 #include "sim/player_options.h"
+#include "sim/population.h"
 #include "stages/block_kinds.h"
 #include "tools/stage-tool/commands.h"
 
@@ -27,7 +29,9 @@ constexpr const char* kUsage = TRANSLATABLE(
     "usage: zelvon-stage-tool check FILE...\n"
     "       zelvon-stage-tool convert IN OUT\n"
     "       zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]\n"
-    "                [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]\n"
+    "                [--member N|usual] [--reaction-ticks N] [--aim-error PX] [--hand-speed PX]\n"
+    "                [--foresee N]\n"
+    "       zelvon-stage-tool population\n"
     "       zelvon-stage-tool legend\n"
     "       zelvon-stage-tool --help | --version\n");
 
@@ -43,9 +47,12 @@ constexpr const char* kHelp = TRANSLATABLE(
     "  verify FILE [--seeds N] the autopilot's proof under seeds 1..N (default 5): a map file\n"
     "                          one line a seed, a course source one line a stage; exit\n"
     "                          status 1 when a stage is not cleared under most seeds\n"
-    "    [--player human]      the modelled person instead of the autopilot, with\n"
+    "    [--player human]      the population of modelled people instead of the autopilot:\n"
+    "                          12 members under seeds 1..N (default 3), one line a run\n"
+    "    [--member N|usual]    only member N of it (usual: member 1, the person at the defaults)\n"
     "    [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]\n"
-    "                          (see zelvon-stage-tool(6))\n"
+    "                          only the usual person, so changed (see zelvon-stage-tool(6))\n"
+    "  population              the modelled people of --player human, one line a member\n"
     "  legend                  the table of block codes\n"
     "  --lang ja|en            speak Japanese or English, whatever the locale says\n"
     "  --help                  show this and exit\n"
@@ -84,7 +91,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (command == "verify" && args.size() >= 2) {
-            int seeds = 5;
+            std::optional<int> seeds;
             PlayerChoice player;
             try {
                 for (std::size_t i = 2; i < args.size(); ++i) {
@@ -107,7 +114,13 @@ int main(int argc, char** argv) {
                 std::cerr << "zelvon-stage-tool: " << error.what() << "\n";
                 return 2;
             }
-            return verifyStages(args[1], seeds, player, std::cout);
+            return verifyStages(args[1],
+                                seeds.value_or(playsPopulation(player) ? kPopulationSeeds : 5),
+                                player, std::cout);
+        }
+        if (command == "population" && args.size() == 1) {
+            listPopulation(std::cout);
+            return 0;
         }
         if (command == "legend" && args.size() == 1) {
             std::cout << blockCodeLegend();
