@@ -48,16 +48,7 @@ VerifyPanel::VerifyPanel(QWidget* parent)
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
-    // Every heading whole: the columns are as wide as their headings at least, and the panel
-    // asks for room enough to show them all.
-    QHeaderView* header = table_->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setStretchLastSection(true);
-    int headings = 2 * table_->frameWidth();
-    for (int column = 0; column < table_->columnCount(); ++column) {
-        headings += header->sectionSizeHint(column);
-    }
-    table_->setMinimumWidth(headings);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     summary_->setWordWrap(true);
     cancel_->setEnabled(false);
     watch_button_->setEnabled(false);

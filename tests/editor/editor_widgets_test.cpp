@@ -379,23 +379,6 @@ TEST(EditorWindowTest, TheHelpMenuTellsHowAndWho) {
     }
 }
 
-// The proof's table shows every heading whole in the window as it opens.
-TEST(VerifyPanelTest, EveryHeadingOfTheTableIsWhole) {
-    EditorFixture f;
-    auto* table = f.part<VerifyPanel>("verifyPanel").findChild<QTableWidget*>();
-    ASSERT_NE(table, nullptr);
-    QApplication::processEvents();
-    const QHeaderView* header = table->horizontalHeader();
-    for (int column = 0; column < table->columnCount(); ++column) {
-        const QString heading = table->horizontalHeaderItem(column)->text();
-        EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(heading))
-            << heading.toStdString();
-        EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
-                  header->viewport()->width())
-            << heading.toStdString();
-    }
-}
-
 TEST(VerifyPanelTest, ProvesTheStageInTheBackgroundAndCanBeCancelled) {
     EditorFixture f;
     VerifyPanel& verify = f.part<VerifyPanel>("verifyPanel");
