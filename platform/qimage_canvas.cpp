@@ -154,7 +154,7 @@ void QImageCanvas::redrawKeptRows(const std::function<void()>& draw) {
         const auto from = kept_.begin() + std::ptrdiff_t{y - kept_top_} * kSize;
         std::copy(from, from + kSize, row);
         written_[static_cast<std::size_t>(y)] = true;
-        written_at_once_[static_cast<std::size_t>(y)] = true;
+        row_known_[static_cast<std::size_t>(y)] = false;
     }
     drawn_ = true;
     draw();
@@ -218,17 +218,21 @@ void QImageCanvas::carryOut(const Call& call) {
     drawn_ = true;
     for (int y = top; y < bottom; ++y) {
         written_[static_cast<std::size_t>(y)] = true;
-        if (immediate_) written_at_once_[static_cast<std::size_t>(y)] = true;
+        if (immediate_) row_known_[static_cast<std::size_t>(y)] = false;
     }
 }
 
-// Each row's fingerprint follows, in order, the calls that reach it. A row whose fingerprint is
-// the last frame's, and that nothing wrote at once since, already holds what this frame draws.
+// Each row's fingerprint follows, in order, the calls that reached it since the field was last
+// covered whole. A frame that covers the field leaves a row whose fingerprint it keeps as it was;
+// any other calls are carried out over what is there.
 void QImageCanvas::drawRecorded() {
     if (recorded_.empty()) return;
-    std::array<std::uint64_t, kSize> rows;
-    rows.fill(0);
+    const bool covers = coversField(recorded_.front());
+    std::array<std::uint64_t, kSize> rows = row_calls_;
+    if (covers) rows.fill(0);
+    const Call* lastKept = nullptr;
     for (const Call& call : recorded_) {
+        if (call.kind == Call::Kind::KeepRows) lastKept = &call;
         std::uint64_t h = mixed(static_cast<std::uint64_t>(call.kind), call.solid);
         h = mixed(h, pair(call.x1, call.y1));
         h = mixed(h, pair(call.x2, call.y2));
@@ -242,15 +246,10 @@ void QImageCanvas::drawRecorded() {
     }
     // Only the last rows kept count: each keeping replaces the one before. Rows kept that were
     // not kept before must be copied whatever their fingerprint says.
-    const Call* lastKept = nullptr;
-    for (const Call& call : recorded_) {
-        if (call.kind == Call::Kind::KeepRows) lastKept = &call;
-    }
     const bool keptMoved = lastKept && (lastKept->y1 != kept_top_ || lastKept->y2 != kept_bottom_);
-    const bool comparable = last_frame_known_ && coversField(recorded_.front());
     auto stale = [&](int y) {
         const auto i = static_cast<std::size_t>(y);
-        return !comparable || rows[i] != last_frame_rows_[i] || written_at_once_[i] ||
+        return !covers || !row_known_[i] || rows[i] != row_calls_[i] ||
                (keptMoved && y >= lastKept->top && y < lastKept->bottom);
     };
     for (int y = 0; y < kSize;) {
@@ -270,9 +269,8 @@ void QImageCanvas::drawRecorded() {
     }
     clip_top_ = 0;
     clip_bottom_ = kSize;
-    last_frame_rows_ = rows;
-    last_frame_known_ = coversField(recorded_.front());
-    written_at_once_.fill(false);
+    row_calls_ = rows;
+    if (covers) row_known_.fill(true);
     recorded_.clear();
 }
 
@@ -303,10 +301,15 @@ QRegion QImageCanvas::takeChanges() {
         });
     };
     for (int y = 0; y < kSize; ++y) {
+        if (!written[static_cast<std::size_t>(y)]) {  // unchanged: every box stops growing
+            for (const Growing& g : growing) changed += g.box;
+            growing.clear();
+            continue;
+        }
         for (Growing& g : growing) g.grew = false;
         const auto* a = reinterpret_cast<const QRgb*>(now.constScanLine(y));
         const auto* b = reinterpret_cast<const QRgb*>(shown_.constScanLine(y));
-        if (written[static_cast<std::size_t>(y)] && std::memcmp(a, b, rowBytes) != 0) {
+        if (std::memcmp(a, b, rowBytes) != 0) {
             int runStart = -1;
             int runEnd = -1;
             auto addRun = [&] {
@@ -477,7 +480,7 @@ QImageCanvas::TextShape& QImageCanvas::shapeOf(CachedFont& font, std::string_vie
         if (font.texts.size() >= kRememberedShapes) {
             // The calls written down point at the shapes, and the fingerprints name them.
             drawRecorded();
-            last_frame_known_ = false;
+            row_known_.fill(false);
             font.texts.clear();
         }
         TextShape shape;

@@ -131,14 +131,13 @@ class QImageCanvas : public Canvas {
     std::array<bool, kSize> written_{};
     QImage shown_;  // the picture at the last takeChanges()
 
-    // The calls not yet carried out, and for each row a fingerprint of the calls that reached it
-    // in the last frame carried out. Rows written at once meanwhile (the kept rows drawn again)
-    // must be drawn by the next frame whatever its calls.
+    // The calls not yet carried out, and for each row a fingerprint of the calls carried out
+    // that reached it since the field was last covered whole. A row written at once meanwhile
+    // (the kept rows drawn again), or never covered, holds more than its fingerprint says.
     std::vector<Call> recorded_;
     bool immediate_ = false;  // calls are carried out as they come
-    bool last_frame_known_ = false;
-    std::array<std::uint64_t, kSize> last_frame_rows_{};
-    std::array<bool, kSize> written_at_once_{};
+    std::array<std::uint64_t, kSize> row_calls_{};
+    std::array<bool, kSize> row_known_{};
     int stride_ = kSize;  // pixels from one row to the next
 
     // Drawing writes only rows [clip_top_, clip_bottom_): all of them but while kept rows are

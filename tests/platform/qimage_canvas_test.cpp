@@ -480,7 +480,8 @@ FrameCall randomCall(std::mt19937& random) {
 }
 
 // Frame after frame, each mostly the last one's calls with a few changed, added or taken away,
-// with the bar drawn over the kept rows and the changes taken in between, as in play: the picture
+// with a few calls over the picture and the bar drawn over the kept rows in between, the changes
+// taken after each, as in play: the picture
 // and the kept rows are those of a canvas that carries out every call at once (the picture read
 // after each call).
 class FramesOverFrames : public QImageCanvasTest, public testing::WithParamInterface<int> {};
@@ -530,6 +531,18 @@ TEST_P(FramesOverFrames, LeaveThePictureOfCallsCarriedOutAtOnce) {
         ASSERT_TRUE(canvas.image() == atOnce.image())
             << "seed " << GetParam() << " frame " << frame;
         ASSERT_EQ(canvas.shown(), canvas.image()) << "frame " << frame;
+
+        // Between frames, a few calls over the picture, as the banner's blink draws them.
+        const int between = static_cast<int>(random() % 3);
+        for (int i = 0; i < between; ++i) {
+            const FrameCall call = randomCall(random);
+            drawCall(canvas, call);
+            drawCall(atOnce, call);
+            (void)atOnce.image();
+        }
+        canvas.takeChanges();
+        ASSERT_TRUE(canvas.image() == atOnce.image())
+            << "between, seed " << GetParam() << " frame " << frame;
 
         // The bar drawn at once between frames, on the kept rows, as a mouse move does.
         const int barX = static_cast<int>(random() % 400);
