@@ -36,8 +36,9 @@ void FormView::mirror() {
     for (std::size_t i = 0; i < mirrors_.size(); ++i) {
         const Mirrored& m = mirrors_[i];
         m.mirror->mirror();
-        if (m.panel && m.panel->isHidden()) i += m.contents;
+        if (m.panel && m.panel->isHidden() && placed_) i += m.contents;
     }
+    placed_ = true;
 }
 
 void FormView::buildWindowControls(Form& f, QImageCanvas& canvas, QWidget& window) {

@@ -15,8 +15,9 @@ class QImageCanvas;
 
 // Every control of the form as a widget inside the window, stacked as the window is designed:
 // labels and pictures beneath the buttons, lists and panels of the same parent, and those in
-// their own fixed order. mirror() brings every widget up to date with its model; the controls
-// of a hidden panel wait until it shows again, since nobody sees them meanwhile.
+// their own fixed order. mirror() brings every widget up to date with its model; once every
+// control has been placed, the controls of a hidden panel wait until it shows again, since
+// nobody sees them meanwhile.
 class FormView {
   public:
     FormView(Form& form, QImageCanvas& canvas, QWidget& window);
@@ -62,5 +63,6 @@ class FormView {
 
     FieldWidget* field_ = nullptr;
     std::vector<Mirrored> mirrors_;
+    bool placed_ = false;  // every control mirrored once
     std::unordered_map<const void*, QWidget*> widgets_;
 };
