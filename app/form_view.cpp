@@ -13,9 +13,18 @@
 template <class W, class Model, class... Extra>
 W& FormView::add(Model& model, QWidget& parent, Extra&&... extra) {
     auto* widget = new W(model, std::forward<Extra>(extra)..., &parent);
-    mirrors_.push_back(widget);
+    mirrors_.push_back({widget});
     widgets_[&model] = widget;
     return *widget;
+}
+
+template <class Build>
+void FormView::addPanel(Panel& model, QWidget& parent, Build build) {
+    PanelWidget& panel = add<PanelWidget>(model, parent);
+    const std::size_t at = mirrors_.size() - 1;
+    build(panel);
+    mirrors_[at].panel = &panel;
+    mirrors_[at].contents = mirrors_.size() - at - 1;
 }
 
 FormView::FormView(Form& form, QImageCanvas& canvas, QWidget& window) {
@@ -24,7 +33,12 @@ FormView::FormView(Form& form, QImageCanvas& canvas, QWidget& window) {
 }
 
 void FormView::mirror() {
-    for (Mirror* m : mirrors_) m->mirror();
+    for (std::size_t i = 0; i < mirrors_.size(); ++i) {
+        const Mirrored& m = mirrors_[i];
+        m.mirror->mirror();
+        if (m.panel && m.panel->isHidden() && placed_) i += m.contents;
+    }
+    placed_ = true;
 }
 
 void FormView::buildWindowControls(Form& f, QImageCanvas& canvas, QWidget& window) {
@@ -41,7 +55,7 @@ void FormView::buildWindowControls(Form& f, QImageCanvas& canvas, QWidget& windo
 
     auto addList = [&](const LineList& lines, const ListPlace& place) {
         auto* widget = new LineListWidget(lines, place, &window);
-        mirrors_.push_back(widget);
+        mirrors_.push_back({widget});
         widgets_[&lines] = widget;
     };
     add<ButtonWidget>(f.Button4, window);
@@ -50,17 +64,17 @@ void FormView::buildWindowControls(Form& f, QImageCanvas& canvas, QWidget& windo
     add<ButtonWidget>(f.start, window);
     add<ButtonWidget>(f.next_b, window);
     addList(f.my_list_2, kMyList2Place);
-    buildResult(f, add<PanelWidget>(f.end_box, window));
-    buildSelection(f, add<PanelWidget>(f.select_box, window));
-    buildOwnCourses(f, add<PanelWidget>(f.own_box, window));
+    addPanel(f.end_box, window, [&](PanelWidget& box) { buildResult(f, box); });
+    addPanel(f.select_box, window, [&](PanelWidget& box) { buildSelection(f, box); });
+    addPanel(f.own_box, window, [&](PanelWidget& box) { buildOwnCourses(f, box); });
     for (Button* b : {&f.Button6, &f.Button8, &f.Button9, &f.Button1})
         add<ButtonWidget>(*b, window);
     add<MediaPlayerWidget>(f.mid, window);
     add<ButtonWidget>(f.music_b, window);
-    buildGrade(f, add<PanelWidget>(f.grade_box, window));
+    addPanel(f.grade_box, window, [&](PanelWidget& box) { buildGrade(f, box); });
     addList(f.my_list, kMyListPlace);
-    buildAbout(f, add<PanelWidget>(f.my_box, window));
-    buildMusicLibrary(f, add<PanelWidget>(f.m_box, window));
+    addPanel(f.my_box, window, [&](PanelWidget& box) { buildAbout(f, box); });
+    addPanel(f.m_box, window, [&](PanelWidget& box) { buildMusicLibrary(f, box); });
 }
 
 void FormView::buildSelection(Form& f, PanelWidget& box) {
@@ -74,7 +88,7 @@ void FormView::buildSelection(Form& f, PanelWidget& box) {
                       &f.c4_b, &f.my_b, &f.c5_b, &f.grade_b, &f.own_b}) {
         add<ButtonWidget>(*b, box);
     }
-    buildSecondPage(f, add<PanelWidget>(f.select_box2, box));
+    addPanel(f.select_box2, box, [&](PanelWidget& page) { buildSecondPage(f, page); });
 }
 
 void FormView::buildSecondPage(Form& f, PanelWidget& box) {

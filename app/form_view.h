@@ -15,7 +15,9 @@ class QImageCanvas;
 
 // Every control of the form as a widget inside the window, stacked as the window is designed:
 // labels and pictures beneath the buttons, lists and panels of the same parent, and those in
-// their own fixed order. mirror() brings every widget up to date with its model.
+// their own fixed order. mirror() brings every widget up to date with its model; once every
+// control has been placed, the controls of a hidden panel wait until it shows again, since
+// nobody sees them meanwhile.
 class FormView {
   public:
     FormView(Form& form, QImageCanvas& canvas, QWidget& window);
@@ -35,6 +37,9 @@ class FormView {
   private:
     template <class W, class Model, class... Extra>
     W& add(Model& model, QWidget& parent, Extra&&... extra);
+    // Adds the panel, then its controls through `build`.
+    template <class Build>
+    void addPanel(Panel& model, QWidget& parent, Build build);
     template <class W>
     W& find(const void* model) {
         return *static_cast<W*>(widgets_.at(model));
@@ -49,7 +54,15 @@ class FormView {
     void buildOwnCourses(Form& f, PanelWidget& box);
     void buildMusicLibrary(Form& f, PanelWidget& box);
 
+    // Every widget in the order it was made, so a panel's controls follow it.
+    struct Mirrored {
+        Mirror* mirror;
+        const PanelWidget* panel = nullptr;  // set for a panel
+        std::size_t contents = 0;            // the entries after a panel that lie on it
+    };
+
     FieldWidget* field_ = nullptr;
-    std::vector<Mirror*> mirrors_;
+    std::vector<Mirrored> mirrors_;
+    bool placed_ = false;  // every control mirrored once
     std::unordered_map<const void*, QWidget*> widgets_;
 };

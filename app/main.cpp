@@ -63,12 +63,12 @@ void sendPicturesOverTheConnection() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
-// The game's icon: from the icon theme the game is installed into, else from the icons beside
-// the content (share/icons of an installed game, icons/ in a game folder).
+// The game's icon: from the icons beside the content (share/icons of an installed game, icons/ in
+// a game folder), else from the icon theme. Beside the content is a few file checks; a theme's
+// search reads every theme's index and folders, a good part of start-up, and finds the same
+// files for an installed game.
 QIcon gameIcon(const GameFiles& files) {
-    const QString name = QStringLiteral(ZB_ICON_NAME);
-    QIcon icon = QIcon::fromTheme(name);
-    if (!icon.isNull()) return icon;
+    QIcon icon;
     const std::filesystem::path content = files.contentFolder();
     for (const std::filesystem::path& theme :
          {content / "icons" / "hicolor", content.parent_path() / "icons" / "hicolor"}) {
@@ -76,9 +76,9 @@ QIcon gameIcon(const GameFiles& files) {
             const std::filesystem::path png = theme / size / "apps" / (ZB_ICON_NAME ".png");
             if (std::filesystem::exists(png)) icon.addFile(QString::fromStdString(png.string()));
         }
-        if (!icon.isNull()) break;
+        if (!icon.isNull()) return icon;
     }
-    return icon;
+    return QIcon::fromTheme(QStringLiteral(ZB_ICON_NAME));
 }
 
 constexpr const char* kHelp = TRANSLATABLE(

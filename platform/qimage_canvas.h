@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QRegion>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -19,6 +21,11 @@
 // drawing is plain pixel writes into the picture's rows: rectangles directly, and ellipses and
 // texts from stencils that Qt draws once per size or text and that are then stamped in any
 // colours. Text needs a QGuiApplication.
+//
+// A frame mostly draws what the frame before it drew. The calls are therefore written down
+// first and carried out when the picture is next looked at; a frame that begins by covering the
+// whole field writes only the rows whose calls differ from the last frame's, since the calls
+// that reach a row alone decide its pixels.
 class QImageCanvas : public Canvas {
   public:
     static constexpr int kSize = 400;
@@ -71,6 +78,8 @@ class QImageCanvas : public Canvas {
     struct TextShape {
         int width = 0;
         bool traced = false;  // the stencil is made when the text is first drawn
+        int ink_top = 0;      // the rows the ink reaches, from the box's top, once traced
+        int ink_bottom = 0;
         Stencil stencil;
         std::vector<Stencil::Run> overhang;  // ink outside the text box (italic slant)
         std::vector<ComposedText> composed;  // the colour pairs drawn lately, newest last
@@ -83,13 +92,34 @@ class QImageCanvas : public Canvas {
         std::unordered_map<std::string, TextShape> texts;  // by UTF-8 text
     };
 
+    // One drawing call as written down: everything its pixels depend on, and the rows it may
+    // write.
+    struct Call {
+        enum class Kind : std::uint8_t { Rectangle, Ellipse, Text, KeepRows };
+        Kind kind;
+        bool solid;
+        int x1, y1, x2, y2;  // a text's place is (x1, y1); kept rows are y1 to y2
+        QRgb pen;            // a text's ink
+        QRgb brush;          // a text's background
+        TextShape* text;
+        int text_height;
+        int top, bottom;  // the rows written, inside the field
+    };
+    void record(const Call& call);
+    void carryOut(const Call& call);
+    void drawRecorded();  // the calls written down so far, then none
+    bool coversField(const Call& call) const;
+
+    void drawRectangle(const Call& call);
+    void drawEllipse(const Call& call);
+    void drawText(const Call& call);
+    void copyKeptRows(int top, int bottom);
+
     CachedFont& currentFont();
     TextShape& shapeOf(CachedFont& font, std::string_view text);
     const Stencil& ellipseOf(int width, int height);
-    void paintLargeEllipse(int x1, int y1, int x2, int y2);
 
     QRgb* pixels();
-    void markDrawn();  // before any write, with the clip the write keeps to
     void fillBox(int x1, int y1, int x2, int y2, QRgb colour);  // right and bottom left out
     void stamp(const std::vector<Stencil::Run>& runs, int x, int y, QRgb colour);
     const ComposedText& composedText(TextShape& shape, int height, QRgb background, QRgb ink);
@@ -97,11 +127,17 @@ class QImageCanvas : public Canvas {
     QImage image_;
     mutable QRgb* pixels_ = nullptr;  // image_'s own, unshared pixels, once written
     bool drawn_ = false;              // written since the last takeChanges()
-    // The rows [dirty_top_, dirty_bottom_) hold every write since the last takeChanges(): all of
-    // them after a frame, the kept rows alone after they were drawn again.
-    int dirty_top_ = kSize;
-    int dirty_bottom_ = 0;
-    QImage shown_;        // the picture at the last takeChanges()
+    // The rows written since the last takeChanges(), the only ones it compares.
+    std::array<bool, kSize> written_{};
+    QImage shown_;  // the picture at the last takeChanges()
+
+    // The calls not yet carried out, and for each row a fingerprint of the calls carried out
+    // that reached it since the field was last covered whole. A row written at once meanwhile
+    // (the kept rows drawn again), or never covered, holds more than its fingerprint says.
+    std::vector<Call> recorded_;
+    bool immediate_ = false;  // calls are carried out as they come
+    std::array<std::uint64_t, kSize> row_calls_{};
+    std::array<bool, kSize> row_known_{};
     int stride_ = kSize;  // pixels from one row to the next
 
     // Drawing writes only rows [clip_top_, clip_bottom_): all of them but while kept rows are

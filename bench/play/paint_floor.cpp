@@ -3,9 +3,15 @@
 // each change painted at once and only where it changed, sent over the X connection as the game
 // sends its field. What it costs is what the toolkit, the event loop and the X server take
 // before the game does anything at all.
+//
+//   paint-floor        the ball-sized square, 64 times a second
+//   paint-floor bar    no timer: every pointer move over the widget draws a bar in the bar's band
+//                      at the pointer and paints the band's changed part at once, as the game
+//                      shows its bar
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -18,12 +24,20 @@ namespace {
 constexpr std::int64_t kPeriodNs = 1'000'000'000 / 64;
 constexpr int kBall = 12;
 
+constexpr int kBandTop = 360;
+constexpr int kBandBottom = 373;
+constexpr int kBarHalf = 35;
+
 class Floor : public QWidget {
   public:
-    Floor() : picture_(400, 400, QImage::Format_RGB32) {
+    explicit Floor(bool bar) : picture_(400, 400, QImage::Format_RGB32) {
         picture_.fill(Qt::black);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFixedSize(400, 400);
+        if (bar) {
+            setMouseTracking(true);
+            return;
+        }
         timer_.setTimerType(Qt::PreciseTimer);
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, [this] { step(); });
@@ -35,6 +49,18 @@ class Floor : public QWidget {
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), picture_, r);
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const int x = static_cast<int>(event->position().x());
+        const QRect old(bar_x_ - kBarHalf, kBandTop + 4, 2 * kBarHalf, kBandBottom - kBandTop - 4);
+        bar_x_ = x;
+        const QRect now(bar_x_ - kBarHalf, kBandTop + 4, 2 * kBarHalf, kBandBottom - kBandTop - 4);
+        QPainter painter(&picture_);
+        painter.fillRect(old, Qt::black);
+        painter.fillRect(now, Qt::gray);
+        painter.end();
+        repaint(QRegion(old) + now);
     }
 
   private:
@@ -63,6 +89,7 @@ class Floor : public QWidget {
     QElapsedTimer clock_;
     std::int64_t steps_ = 0;
     int x_ = 0;
+    int bar_x_ = 200;
 };
 
 }  // namespace
@@ -71,7 +98,7 @@ int main(int argc, char* argv[]) {
     // As the game does: pictures over the connection, not through shared memory.
     qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
-    Floor floor;
+    Floor floor(argc > 1 && QByteArrayView(argv[1]) == "bar");
     floor.setWindowTitle(QStringLiteral("paint-floor"));
     floor.show();
     return QApplication::exec();

@@ -411,6 +411,157 @@ TEST_F(QImageCanvasTest, ChangesCoverEveryChangedPixelAndLittleElse) {
     }
 }
 
+// One drawing call of a frame, as the game's frames make them.
+struct FrameCall {
+    enum class Kind { Rectangle, Ellipse, Text, KeepRows } kind;
+    int x1, y1, x2, y2;
+    Colour pen, brush;
+    bool clear;
+    int points;
+    bool italic;
+    std::string text;
+};
+
+void drawCall(Canvas& canvas, const FrameCall& call) {
+    canvas.setPenColour(call.pen);
+    canvas.setBrushColour(call.brush);
+    canvas.setBrushStyle(call.clear ? BrushStyle::Clear : BrushStyle::Solid);
+    switch (call.kind) {
+        case FrameCall::Kind::Rectangle:
+            canvas.rectangle(call.x1, call.y1, call.x2, call.y2);
+            break;
+        case FrameCall::Kind::Ellipse:
+            canvas.ellipse(call.x1, call.y1, call.x2, call.y2);
+            break;
+        case FrameCall::Kind::Text:
+            canvas.setFontSize(call.points);
+            canvas.setFontStyle({.bold = true, .italic = call.italic});
+            canvas.setFontColour(call.pen);
+            canvas.textOut(call.x1, call.y1, call.text);
+            break;
+        case FrameCall::Kind::KeepRows:
+            canvas.keepRows(call.y1, call.y2);
+            break;
+    }
+}
+
+FrameCall randomCall(std::mt19937& random) {
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const std::array<Colour, 4> colours{colours::kWhite, colours::kRed, kBlue, kGrey};
+    FrameCall call{};
+    call.pen = colours[static_cast<std::size_t>(pick(4))];
+    call.brush = colours[static_cast<std::size_t>(pick(4))];
+    call.clear = pick(5) == 0;
+    call.x1 = pick(440) - 20;
+    call.y1 = pick(440) - 20;
+    call.x2 = call.x1 + pick(60);
+    call.y2 = call.y1 + pick(30);
+    switch (pick(9)) {
+        case 0:
+            call.kind = FrameCall::Kind::Ellipse;
+            if (pick(4) == 0) call.x2 = call.x1 + 2000;  // drawn by the painter
+            break;
+        case 1:
+        case 2:
+            call.kind = FrameCall::Kind::Text;
+            call.points = 9 + pick(2) * 5;
+            call.italic = pick(2) == 1;
+            call.text = pick(2) ? "BOMB" : "+" + std::to_string(pick(1000));
+            break;
+        case 3:
+            call.kind = FrameCall::Kind::KeepRows;
+            call.y1 = 300 + pick(40);
+            call.y2 = call.y1 + pick(20);
+            break;
+        default:
+            call.kind = FrameCall::Kind::Rectangle;
+    }
+    return call;
+}
+
+// Frame after frame, each mostly the last one's calls with a few changed, added or taken away,
+// with a few calls over the picture and the bar drawn over the kept rows in between, the changes
+// taken after each, as in play: the picture
+// and the kept rows are those of a canvas that carries out every call at once (the picture read
+// after each call).
+class FramesOverFrames : public QImageCanvasTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FramesOverFrames, LeaveThePictureOfCallsCarriedOutAtOnce) {
+    std::mt19937 random(static_cast<unsigned>(GetParam()));
+    const FrameCall cover{FrameCall::Kind::Rectangle,
+                          0,
+                          0,
+                          400,
+                          400,
+                          colours::kBlack,
+                          colours::kBlack,
+                          false,
+                          0,
+                          false,
+                          {}};
+    std::vector<FrameCall> calls{cover};
+    for (int i = 0; i < 40; ++i) calls.push_back(randomCall(random));
+    QImageCanvas atOnce;
+    for (int frame = 0; frame < 60; ++frame) {
+        const int changes = static_cast<int>(random() % 4);
+        for (int i = 0; i < changes; ++i) {
+            const std::size_t at = 1 + random() % (calls.size() - 1);
+            switch (random() % 3) {
+                case 0:
+                    calls[at] = randomCall(random);
+                    break;
+                case 1:
+                    calls.insert(calls.begin() + static_cast<std::ptrdiff_t>(at),
+                                 randomCall(random));
+                    break;
+                default:
+                    if (calls.size() > 2) {
+                        calls.erase(calls.begin() + static_cast<std::ptrdiff_t>(at));
+                    }
+            }
+        }
+        // Now and then a frame that does not begin by covering the field.
+        const bool uncovered = random() % 10 == 0;
+        for (std::size_t i = uncovered ? 1 : 0; i < calls.size(); ++i) {
+            drawCall(canvas, calls[i]);
+            drawCall(atOnce, calls[i]);
+            (void)atOnce.image();
+        }
+        canvas.takeChanges();
+        ASSERT_TRUE(canvas.image() == atOnce.image())
+            << "seed " << GetParam() << " frame " << frame;
+        ASSERT_EQ(canvas.shown(), canvas.image()) << "frame " << frame;
+
+        // Between frames, a few calls over the picture, as the banner's blink draws them.
+        const int between = static_cast<int>(random() % 3);
+        for (int i = 0; i < between; ++i) {
+            const FrameCall call = randomCall(random);
+            drawCall(canvas, call);
+            drawCall(atOnce, call);
+            (void)atOnce.image();
+        }
+        canvas.takeChanges();
+        ASSERT_TRUE(canvas.image() == atOnce.image())
+            << "between, seed " << GetParam() << " frame " << frame;
+
+        // The bar drawn at once between frames, on the kept rows, as a mouse move does.
+        const int barX = static_cast<int>(random() % 400);
+        for (QImageCanvas* c : {&canvas, &atOnce}) {
+            c->redrawKeptRows([c, barX] {
+                c->setPenColour(colours::kWhite);
+                c->setBrushColour(kGrey);
+                c->setBrushStyle(BrushStyle::Solid);
+                c->rectangle(barX, 0, barX + 70, 400);
+            });
+        }
+        canvas.takeChanges();
+        ASSERT_TRUE(canvas.image() == atOnce.image())
+            << "bar, seed " << GetParam() << " frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FramesOverFrames, testing::Values(1, 2, 3, 4, 5, 6));
+
 TEST_F(QImageCanvasTest, AChangeUndoneBeforeThePaintIsNoChange) {
     canvas.setBrushColour(colours::kWhite);
     canvas.rectangle(100, 100, 120, 120);
