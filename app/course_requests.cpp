@@ -1,9 +1,6 @@
 #include "app/course_requests.h"
 
 #include "app/game_shell.h"
-#include "courses/own_course_files.h"
-#include "engine/game.h"
-#include "records/own_selection.h"
 
 namespace fs = std::filesystem;
 
@@ -13,8 +10,7 @@ CourseRequests::CourseRequests(GameShell& shell, const GameFiles& files)
 
 void CourseRequests::play(const fs::path& course) {
     const fs::path path = fs::absolute(course);
-    shell_.dispatcher().run(
-        [&path](Game& g) { playOwnCourseNow(g, readOwnCourse(path, path.string())); });
+    shell_.dispatcher().dispatch(GameEvent::playCourse(path.string()));
     QWidget& window = shell_.window();
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.raise();

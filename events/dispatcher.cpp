@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "courses/own_course_files.h"
 #include "courses/selection.h"
 #include "engine/ball_step.h"
 #include "engine/course_table.h"
@@ -11,6 +12,7 @@
 #include "engine/status.h"
 #include "engine/tick.h"
 #include "music/music.h"
+#include "records/own_selection.h"
 
 namespace {
 
@@ -145,6 +147,9 @@ void Dispatcher::apply(const GameEvent& event) {
             break;
         case Kind::Close:
             if (routes_.close) routes_.close(g);
+            break;
+        case Kind::PlayCourse:
+            playOwnCourseNow(g, readOwnCourse(event.course, event.course));
             break;
     }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/form.h"
 #include "engine/input.h"
 #include "platform/media_player.h"
@@ -29,7 +32,8 @@ struct GameEvent {
         Click,
         Hover,
         Create,
-        Close
+        Close,
+        PlayCourse
     };
 
     Kind kind = Kind::Move;
@@ -42,6 +46,7 @@ struct GameEvent {
     Button Form::*control = nullptr;
     PlaybackResult result = PlaybackResult::EndedNormally;  // Notice
     MediaPlayer::PlayTag tag = 0;                           // Notice
+    std::string course{};  // PlayCourse: the course file to choose and make ready, as given
 
     static GameEvent move(int x) { return {.kind = Kind::Move, .x = x}; }
     static GameEvent down(MouseButton b) { return {.kind = Kind::Down, .button = b}; }
@@ -57,6 +62,10 @@ struct GameEvent {
     static GameEvent hover(Button Form::*b) { return {.kind = Kind::Hover, .control = b}; }
     static GameEvent create() { return {.kind = Kind::Create}; }
     static GameEvent close() { return {.kind = Kind::Close}; }
+    // Another program (the editor's "Play in the game") hands the running game a course.
+    static GameEvent playCourse(std::string path) {
+        return {.kind = Kind::PlayCourse, .course = std::move(path)};
+    }
 
     bool operator==(const GameEvent&) const = default;
 };
