@@ -12,6 +12,7 @@
 #include "engine/game.h"
 #include "engine/input.h"
 #include "engine/next_stage.h"
+#include "engine/sound_switch.h"
 #include "engine/stage_start.h"
 #include "music/music.h"
 #include "records/maintenance.h"
@@ -35,6 +36,7 @@ constexpr ButtonRoute kButtonRoutes[] = {
     {&Form::start, startClick, nullptr},
     {&Form::next_b, next_bClick, nullptr},
     {&Form::music_b, music_bClick, nullptr},
+    {&Form::sound_b, sound_bClick, nullptr},
     {&Form::Button4, Button4Click, nullptr,
      QT_TRANSLATE_NOOP("Question", "Erase all progress and high scores? This cannot be undone.")},
     {&Form::Button7, Button7Click, nullptr},

@@ -8,6 +8,7 @@
 #include "engine/field_drawing.h"
 #include "engine/game.h"
 #include "engine/input.h"
+#include "engine/sound_switch.h"
 #include "engine/status.h"
 #include "engine/tick.h"
 #include "music/music.h"
@@ -37,6 +38,7 @@ GameShell::GameShell(Game& game, QImageCanvas& canvas, Dispatcher::ShowError sho
     routeEvents(*window_, f, *dispatcher_, [this](const QString& q) { return !ask || ask(q); });
     holdInputWhilePaused();
     bindPauseKeys();
+    bindSoundKey();
     window_->onAway = [this] { pause(); };
     window_->onClose = [this, on_close] {
         if (on_close) dispatcher_->run(on_close);
@@ -54,6 +56,7 @@ void GameShell::open() {
 }
 
 void GameShell::afterHandler() {
+    sounds_.afterHandler(game_);
     window_->mirror();
     timers_->sync();
     // A pause waits for a ball in play; should a command end the play meanwhile, nothing waits.
@@ -135,4 +138,11 @@ void GameShell::bindPauseKeys() {
             }
         });
     }
+}
+
+// S switches the sound effects, as the button beside the music's does.
+void GameShell::bindSoundKey() {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_S), window_.get());
+    QObject::connect(shortcut, &QShortcut::activated, window_.get(),
+                     [this] { dispatcher_->run(sound_bClick); });
 }

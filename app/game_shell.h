@@ -8,6 +8,7 @@
 #include "app/dispatcher.h"
 #include "app/game_window.h"
 #include "app/notice_forwarder.h"
+#include "app/sound_relay.h"
 #include "app/timer_driver.h"
 
 struct Game;
@@ -42,11 +43,15 @@ class GameShell {
     void resume();
     bool paused() const { return paused_; }
 
+    // Where the sounds of play go after each handler; until this is called they are dropped.
+    void playSounds(SoundRelay relay) { sounds_ = std::move(relay); }
+
   private:
     void afterHandler();
     bool askInABox(const QString& question);
     void holdInputWhilePaused();
     void bindPauseKeys();
+    void bindSoundKey();
 
     Game& game_;
     Handler on_create_;
@@ -54,6 +59,7 @@ class GameShell {
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<TimerDriver> timers_;
     std::unique_ptr<NoticeForwarder> notices_;
+    SoundRelay sounds_;
     bool paused_ = false;
     std::optional<int> pointer_x_;  // the last move seen while paused
 };

@@ -13,5 +13,8 @@ std::filesystem::path gameProgram();
 // game run from its folder, else $XDG_DATA_HOME/zelvon-block/courses.
 std::filesystem::path courseFolder();
 
+// The folder of the game's sound effects (snd/ beside its content).
+std::filesystem::path gameSoundFolder();
+
 // A name in `folder` for a new course that no file has yet: my-course.stages, my-course-2.stages…
 std::filesystem::path newCoursePath(const std::filesystem::path& folder);
