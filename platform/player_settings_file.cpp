@@ -1,7 +1,9 @@
 #include "platform/player_settings_file.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <optional>
 #include <system_error>
 
@@ -15,13 +17,27 @@ QString qtPath(const std::filesystem::path& file) {
     return QString::fromStdString(file.string());
 }
 
+// Qt's reader passes over what it cannot make sense of; a file that is not text at all is
+// damaged all the same.
+bool readsAsText(const std::filesystem::path& file) {
+    QFile in(qtPath(file));
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = in.readAll();
+    if (bytes.contains('\0')) return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    (void)utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
 // The settings the file holds, or nothing when it cannot be read or holds what no setting is.
 std::optional<PlayerSettings> settingsIn(const std::filesystem::path& file) {
+    if (!readsAsText(file)) return std::nullopt;
     QSettings ini(qtPath(file), QSettings::IniFormat);
-    const QString sound = ini.value(kSoundKey).toString();
+    PlayerSettings settings;
+    // A setting the file does not name keeps its default.
+    const QString sound = ini.value(kSoundKey, settings.sound).toString();
     if (ini.status() != QSettings::NoError) return std::nullopt;
     if (sound != QLatin1String("true") && sound != QLatin1String("false")) return std::nullopt;
-    PlayerSettings settings;
     settings.sound = sound == QLatin1String("true");
     return settings;
 }

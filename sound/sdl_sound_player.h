@@ -35,6 +35,8 @@ class SdlSoundPlayer : public SoundPlayer {
     void open() override;
     void play(const Cues& cues) override;
     void release() override;
+    // Whether opening has finished, the device open or failed.
+    bool settled() const { return state_ != State::Opening; }
 
   private:
     // Cues that can wait for the audio thread at once; more in one tick are not heard.
