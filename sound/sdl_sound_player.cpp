@@ -54,12 +54,12 @@ void SdlSoundPlayer::openInBackground() {
     // The game's window answers Ctrl+C and a TERM signal itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Sound effects");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        tell(fillPlaces(translate("messages", "sound effects are off: no audio (%1)"),
+    auto noDevice = [this] {
+        tell(fillPlaces(translate("messages", "sound effects are off: no audio device (%1)"),
                         {SDL_GetError()}));
         state_ = State::Failed;
-        return;
-    }
+    };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return noDevice();
     audio_started_ = true;
     mixer_ = std::make_unique<EffectMixer>(loadClips());
     SDL_AudioSpec wanted{};
@@ -71,12 +71,7 @@ void SdlSoundPlayer::openInBackground() {
     wanted.userdata = this;
     // Any other format the device wants, SDL converts to.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (!device_) {
-        tell(fillPlaces(translate("messages", "sound effects are off: no audio device (%1)"),
-                        {SDL_GetError()}));
-        state_ = State::Failed;
-        return;
-    }
+    if (!device_) return noDevice();
     SDL_PauseAudioDevice(device_, 0);
     state_.store(State::Open, std::memory_order_release);
 }

@@ -1128,6 +1128,26 @@ player&apos;s records.
         <source>the music library %1 lacks %2</source>
         <translation>the music library %1 lacks %2</translation>
     </message>
+    <message>
+        <source>the settings file %1 cannot be read; it starts again with the defaults</source>
+        <translation>the settings file %1 cannot be read; it starts again with the defaults</translation>
+    </message>
+    <message>
+        <source>the settings cannot be saved in %1</source>
+        <translation>the settings cannot be saved in %1</translation>
+    </message>
+    <message>
+        <source>sound effects are off: no audio device (%1)</source>
+        <translation>sound effects are off: no audio device (%1)</translation>
+    </message>
+    <message>
+        <source>the sound effect %1 cannot be played (%2)</source>
+        <translation>the sound effect %1 cannot be played (%2)</translation>
+    </message>
+    <message>
+        <source>sound effects are off: the sound server went away</source>
+        <translation>sound effects are off: the sound server went away</translation>
+    </message>
 </context>
 <context>
     <name>program</name>
@@ -1561,6 +1581,14 @@ What the stage editor of zelvon-block does to a file, from the command line.
     <message>
         <source>左クリック&#x3000;&gt;&gt;&#x3000;ボールを爆破させる（ボールを１個失う）&#x3000;&#x3000;&#x3000;右クリック&#x3000;&gt;&gt;&#x3000;ボールの軌道を左右逆に変化させる（TIME－５）時間内に全ブロックを破壊せよ、Comboを操り高得点を目指すのだ。</source>
         <translation>Left click &gt;&gt; launch the ball; in play, explode it (costs a ball). Right click &gt;&gt; mirror its path (TIME -5). Break every block in time; chain Combos for a high score.</translation>
+    </message>
+    <message>
+        <source>効果音 ON</source>
+        <translation>SOUND ON</translation>
+    </message>
+    <message>
+        <source>効果音 OFF</source>
+        <translation>SOUND OFF</translation>
     </message>
 </context>
 </TS>

@@ -1128,6 +1128,26 @@ zelvon-block のステージエディター。コースソース（FILE.stages�
         <source>the music library %1 lacks %2</source>
         <translation>音楽ライブラリ %1 に %2 がありません</translation>
     </message>
+    <message>
+        <source>the settings file %1 cannot be read; it starts again with the defaults</source>
+        <translation>設定ファイル %1 を読めません。初期設定でやり直します</translation>
+    </message>
+    <message>
+        <source>the settings cannot be saved in %1</source>
+        <translation>設定を %1 に保存できません</translation>
+    </message>
+    <message>
+        <source>sound effects are off: no audio device (%1)</source>
+        <translation>効果音は鳴りません: オーディオデバイスがありません（%1）</translation>
+    </message>
+    <message>
+        <source>the sound effect %1 cannot be played (%2)</source>
+        <translation>効果音 %1 を再生できません（%2）</translation>
+    </message>
+    <message>
+        <source>sound effects are off: the sound server went away</source>
+        <translation>効果音は鳴りません: サウンドサーバーが止まりました</translation>
+    </message>
 </context>
 <context>
     <name>program</name>
@@ -1561,6 +1581,14 @@ zelvon-block のステージエディターがファイルにすることを、�
     <message>
         <source>左クリック&#x3000;&gt;&gt;&#x3000;ボールを爆破させる（ボールを１個失う）&#x3000;&#x3000;&#x3000;右クリック&#x3000;&gt;&gt;&#x3000;ボールの軌道を左右逆に変化させる（TIME－５）時間内に全ブロックを破壊せよ、Comboを操り高得点を目指すのだ。</source>
         <translation>左クリック&#x3000;&gt;&gt;&#x3000;ボールを爆破させる（ボールを１個失う）&#x3000;&#x3000;&#x3000;右クリック&#x3000;&gt;&gt;&#x3000;ボールの軌道を左右逆に変化させる（TIME－５）時間内に全ブロックを破壊せよ、Comboを操り高得点を目指すのだ。</translation>
+    </message>
+    <message>
+        <source>効果音 ON</source>
+        <translation>効果音 ON</translation>
+    </message>
+    <message>
+        <source>効果音 OFF</source>
+        <translation>効果音 OFF</translation>
     </message>
 </context>
 </TS>
