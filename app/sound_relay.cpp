@@ -1,5 +1,6 @@
 #include "app/sound_relay.h"
 
+#include "app/frame_probe.h"
 #include "engine/game.h"
 #include "sound/sound_player.h"
 
@@ -10,6 +11,9 @@ void SoundRelay::afterHandler(Game& g) {
         if (player_ && saved_.sound) player_->open();
         if (player_ && !saved_.sound) player_->release();
     }
-    if (player_ && g.settings.sound && !g.state.cues.empty()) player_->play(g.state.cues);
+    if (player_ && g.settings.sound && !g.state.cues.empty()) {
+        frame_probe::cues(static_cast<int>(g.state.cues.size()));
+        player_->play(g.state.cues);
+    }
     g.state.cues.clear();
 }

@@ -7,10 +7,11 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev libx11-dev libfontconfig-dev libxtst-dev
   libjpeg62-turbo-dev
   libfluidsynth-dev timgm6mb-soundfont
-  libsdl2-dev
+  libsdl2-dev libreaderwriterqueue-dev
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils
+  pulseaudio pulseaudio-utils libpulse-dev
   clang-16 libclang-rt-16-dev
   dpkg-dev desktop-file-utils appstream lintian shared-mime-info xdg-utils libfile-mimeinfo-perl
   locales

@@ -13,7 +13,8 @@ struct SoundClip {
     std::size_t frames() const { return samples.size() / 2; }
 };
 
-constexpr int kSoundRate = 44100;
+// The rate sound servers (PulseAudio, PipeWire) run at by default, so they need not resample.
+constexpr int kSoundRate = 48000;
 
 using SoundClips = std::array<std::shared_ptr<const SoundClip>, kEffectCount>;
 

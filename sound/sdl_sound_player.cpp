@@ -9,8 +9,8 @@
 
 namespace {
 
-// Frames a callback fills: 256 at 44.1 kHz is 5.8 ms, the most a cue waits for its sound to
-// leave the game; small enough to be heard at once, large enough for a busy machine.
+// Frames a callback fills: 256 at 48 kHz is 5.3 ms, the most a cue waits for its sound to leave
+// the game; small enough to be heard at once, large enough for a busy machine.
 constexpr Uint16 kBufferFrames = 256;
 
 }  // namespace

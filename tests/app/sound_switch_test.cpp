@@ -77,10 +77,10 @@ TEST_P(SoundSwitchBy, OffSilencesAndLetsTheDeviceGoOnOpensItAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     ButtonAndKey, SoundSwitchBy,
-    testing::Values(
-        Flip{"button",
-             [](SoundSwitch& t) {
-                 QTest::mouseClick(&t.view().widgetOf(t.form().sound_b), Qt::LeftButton);
-             }},
-        Flip{"S", [](SoundSwitch& t) { QTest::keyClick(&t.window(), Qt::Key_S); }}),
+    testing::Values(Flip{"button",
+                         [](SoundSwitch& t) {
+                             QTest::mouseClick(&t.view().widgetOf(t.form().sound_b),
+                                               Qt::LeftButton);
+                         }},
+                    Flip{"S", [](SoundSwitch& t) { QTest::keyClick(&t.window(), Qt::Key_S); }}),
     [](const testing::TestParamInfo<Flip>& info) { return std::string(info.param.how); });

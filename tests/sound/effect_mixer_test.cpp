@@ -73,7 +73,7 @@ TEST(EffectMixer, ABurstOfCuesNeitherStacksNorClips) {
 
 TEST(EffectMixer, AnEffectStartedAgainAtOnceIsHeardOnce) {
     SoundClips clips;
-    clips[static_cast<std::size_t>(Effect::Bar)] = steady(44100, 0.1f);
+    clips[static_cast<std::size_t>(Effect::Bar)] = steady(kSoundRate, 0.1f);
     EffectMixer mixer(clips);
     for (int i = 0; i < 5; ++i) mixer.start({Effect::Bar});
     EXPECT_EQ(mixer.sounding(), 1);
@@ -83,7 +83,7 @@ TEST(EffectMixer, AnEffectStartedAgainAtOnceIsHeardOnce) {
 // Later starts of a sounding effect take the oldest voice of it: at most two sound at a time.
 TEST(EffectMixer, AnEffectSoundsAtMostTwiceAtATime) {
     SoundClips clips;
-    clips[static_cast<std::size_t>(Effect::Bar)] = steady(44100, 0.1f);
+    clips[static_cast<std::size_t>(Effect::Bar)] = steady(kSoundRate, 0.1f);
     EffectMixer mixer(clips);
     const int apart = static_cast<int>(EffectMixer::kRetriggerFrames) + 1;
     for (int i = 0; i < 4; ++i) {

@@ -44,7 +44,8 @@ TEST(Effects, CuesSoundByWhatHappened) {
 // Every effect a cue can ask for is built into the game folder.
 TEST(Effects, EveryEffectHasItsBuiltSound) {
     for (std::size_t i = 0; i < kEffectCount; ++i) {
-        const auto file = std::filesystem::path(ZB_SOUND_FOLDER) / effectFile(static_cast<Effect>(i));
+        const auto file =
+            std::filesystem::path(ZB_SOUND_FOLDER) / effectFile(static_cast<Effect>(i));
         EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
     }
 }
