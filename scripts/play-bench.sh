@@ -46,14 +46,14 @@ cmake --build build/release -j2 --target zelvon-block new_player_records music p
 keeper=$PWD/build/release/bench/play/ball-keeper
 probe=$PWD/build/release/bench/play/latency-probe
 floor=$PWD/build/release/bench/play/paint-floor
-sound_probe=$PWD/build/release/bench/play/sound-probe
+sound_probe=$PWD/build/release/tests/sound/sound-probe
 game_source=${GAME:-$PWD/build/release/game}
 
 bound=60
 # shellcheck source=../tests/support/x_session.sh
 source tests/support/x_session.sh
-# shellcheck source=../tests/support/sound_server.sh
-source tests/support/sound_server.sh
+# shellcheck source=../tests/support/listening.sh
+source tests/support/listening.sh
 open_session game_pid floor_pid sound_server_pid
 start_x 1024x768
 hz=$(getconf CLK_TCK)
@@ -221,24 +221,6 @@ for round in $(seq "$rounds"); do
     latency_in_play_once "$round"
 done
 fi
-
-# Cue to sound: each onset the server played, less the last note of cues handed to the player
-# before it (within 100 ms; an onset with none is counted apart). Prints count, p50 and p99 in ms.
-cue_to_sound() {
-    awk '
-        FNR == NR { if ($1 == "cues") cue[++c] = $2; next }
-        $1 == "onset" {
-            while (k < c && cue[k + 1] <= $2) k++
-            if (k && $2 - cue[k] <= 100e6) lat[++n] = ($2 - cue[k]) / 1e6; else stray++
-        }
-        function sorted_at(a, count, q,    i, j, t, x) {
-            for (i = 2; i <= count; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
-            x = int(q * count + 0.5); if (x < 1) x = 1; if (x > count) x = count
-            return a[x]
-        }
-        END { printf "cue_batches=%d onsets=%d stray_onsets=%d p50_ms=%.2f p99_ms=%.2f", c, n, stray,
-                     n ? sorted_at(lat, n, 0.5) : -1, n ? sorted_at(lat, n, 0.99) : -1 }' "$@"
-}
 
 # One play of course 1 while sound-probe listens: MUSIC SOUND ROUND; prints the probe's summary
 # and, with sound on, the cue-to-sound figures.
