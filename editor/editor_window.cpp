@@ -47,8 +47,13 @@ QString fromUtf8(const std::string& text) {
 }
 
 QString stageLabel(const StageDesign& stage, int index) {
-    return QStringLiteral("%1  %2").arg(index).arg(fromUtf8(stage.title));
+    const QString label = QStringLiteral("%1  %2").arg(index).arg(fromUtf8(stage.title));
+    // A stage read with mistakes says so in the list, so the author finds it.
+    return stage.readWithMistakes() ? label + QStringLiteral("  ⚠") : label;
 }
+
+// The opening message lists this many mistakes and counts the rest.
+constexpr size_t kProblemsListed = 12;
 
 }  // namespace
 
@@ -63,9 +68,17 @@ StageDocument EditorWindow::documentFor(const fs::path& path, std::vector<std::s
 void EditorWindow::showProblems(const std::vector<std::string>& problems) {
     if (problems.empty()) return;
     QString text =
-        tr("Opened what could be read. These parts could not be, and stand as new "
-           "empty stages:");
-    for (const std::string& problem : problems) text += "\n" + QString::fromUtf8(problem);
+        tr("The file has mistakes. Everything in it is kept: a save writes back unchanged every "
+           "stage you leave as it is, and a cell that could not be read keeps its text until you "
+           "draw over it. Such cells stand empty, outlined in the field and listed under Checks; a "
+           "stage marked ⚠ has mistakes.");
+    text += "\n";
+    for (size_t i = 0; i < problems.size() && i < kProblemsListed; ++i) {
+        text += "\n" + QString::fromUtf8(problems[i]);
+    }
+    if (problems.size() > kProblemsListed) {
+        text += "\n" + tr("… and %1 more").arg(problems.size() - kProblemsListed);
+    }
     showError(text);
 }
 
@@ -360,10 +373,19 @@ void EditorWindow::refresh() {
 void EditorWindow::refreshFindings() {
     findings_->clear();
     std::vector<Cell> flagged;
+    // What could not be read comes first, each mistake once, its cells outlined.
+    const StageDesign& stage = document_.current();
+    QStringList mistakes;
+    for (const std::string& mistake : stage.mistakes) mistakes << fromUtf8(mistake);
+    for (const StageDesign::UnreadCell& cell : stage.unread_cells) {
+        if (!mistakes.contains(fromUtf8(cell.mistake))) mistakes << fromUtf8(cell.mistake);
+        flagged.push_back({cell.column, cell.row});
+    }
+    findings_->addItems(mistakes);
     std::vector<Finding> found;
     if (document_.kind() == StageFile::Kind::CourseSource)
         found = checkCourseShape(document_.course());
-    for (const Finding& finding : checkStage(document_.current(), document_.courseNumber())) {
+    for (const Finding& finding : checkStage(stage, document_.courseNumber())) {
         found.push_back(finding);
     }
     for (const Finding& finding : found) {
@@ -372,7 +394,7 @@ void EditorWindow::refreshFindings() {
             flagged.push_back({finding.column, finding.row});
         }
     }
-    if (found.empty()) findings_->addItem(tr("no findings"));
+    if (found.empty() && mistakes.empty()) findings_->addItem(tr("no findings"));
     field_->setFlagged(std::move(flagged));
 }
 

@@ -50,6 +50,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
+    // The desktop knows the editor by its menu entry's name: the window class on X11 (the
+    // entry's StartupWMClass) and the app id on Wayland.
+    QApplication::setApplicationName(QStringLiteral(ZB_EDITOR_APP_ID));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZB_EDITOR_APP_ID));
     teachTheApplication();
     try {
         // Without a file: a new course in the player's course folder, where the game finds it.

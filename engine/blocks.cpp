@@ -128,6 +128,15 @@ void applyArea(Game& g, Area area, int a, int b) {
     }
 }
 
+// What a hit tells the driver became of the block.
+CueKind hitCue(const BlockKind& kind) {
+    if (kind.becomes != 0) return CueKind::BlockHit;
+    if (kind.area != Area::None && kind.area != Area::Seed) return CueKind::AreaClear;
+    if (kind.change) return CueKind::Item;
+    if (kind.code == 30) return CueKind::Fuse;
+    return CueKind::BlockBreak;
+}
+
 }  // namespace
 
 void addScore(Game& g, std::int32_t points) {
@@ -139,6 +148,7 @@ void addScore(Game& g, std::int32_t points) {
 void hitBlock(Game& g, int a, int b) {
     GameState& s = g.state;
     s.combo = wrapAdd(s.combo, 1);
+    giveCue(s, CueKind::ComboStep);
     const std::int32_t code = cellAt(s.block, a, b);
 
     // A counted block loses one and scores what it has left.
@@ -146,11 +156,15 @@ void hitBlock(Game& g, int a, int b) {
         setCell(s.block_fx, a, b, 200);
         setCell(s.block, a, b, code - 1);
         addScore(g, code - 1);
+        giveCue(s, CueKind::BlockHit, code);
         return;
     }
 
     const BlockKind* kind = kindOf(code);
-    if (!kind) return;
+    if (!kind) {
+        giveCue(s, CueKind::Indestructible, code);
+        return;
+    }
 
     // The cell first, then the change, the points, the area, and the message last.
     setCell(s.block, a, b, kind->becomes);
@@ -159,4 +173,5 @@ void hitBlock(Game& g, int a, int b) {
     if (kind->points != 0) addScore(g, kind->points);
     applyArea(g, kind->area, a, b);
     if (kind->message) g.form.score_l2.caption = kind->message;
+    giveCue(s, hitCue(*kind), code);
 }

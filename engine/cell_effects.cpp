@@ -59,12 +59,14 @@ void burnFuse(Game& g, Cell& cell, int c, int r) {
         if (cellAt(s.block, c + dc, r + dr) == 30) {
             setCell(s.block, c + dc, r + dr, 0);
             setCell(s.block_fx, c + dc, r + dr, 800);
+            giveCue(s, CueKind::Fuse, 30);
             lit = true;
         }
     }
     if (!lit && cell.fx >= 809) {
         cell.fx = 0;
         s.combo = wrapAdd(s.combo, 1);
+        giveCue(s, CueKind::ComboStep);
         addScore(g, 2);
     }
 }

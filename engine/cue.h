@@ -6,8 +6,14 @@
 
 // What happened in play, told to whoever drives the game: the window plays a sound for it, the
 // browser plays it through its own audio, the simulation writes it into its trace. The steps
-// append cues as they happen, the way the frame collects its marks; nothing in play reads them.
-// The driver takes them after each handler and clears the list.
+// append cues as they happen, the way the frame collects its marks; nothing in play reads them,
+// and nothing in play clears them. The driver does: the window's shell after each handler, the
+// simulation at the end of each tick slot (it keeps that slot's cues for whoever asks), so the
+// list never holds more than one handler's or one slot's worth.
+//
+// A hit gives one ComboStep (the combo grows on every hit) and then one cue for what became of
+// the block: BlockHit, BlockBreak, Indestructible, AreaClear, Item or Fuse, with the code the
+// block had when it was hit. What a kind sounds like is a column of the block-kind table.
 enum class CueKind : std::uint8_t {
     BarBounce,       // the ball left the bar
     WallBounce,      // the ball turned at a wall or the ceiling
@@ -15,8 +21,8 @@ enum class CueKind : std::uint8_t {
     BlockBreak,      // a block broke; `code` is the kind it was
     Indestructible,  // the ball met a block nothing breaks
     AreaClear,       // a bomb, a row, a super bomb or the whole field cleared around `code`
-    Fuse,            // a lit fuse burned on into a cell
-    Spread,          // a spreader grew into an empty cell
+    Fuse,            // a fuse was lit: by a hit, or burning on into a neighbour
+    Spread,          // a spreader grew into an empty cell; `code` is what grew there
     Item,            // an item took effect; `code` is the item's block
     BallLost,        // the ball fell out, or poison took the last Hp
     Launch,          // the ball left the resting bar
@@ -30,7 +36,7 @@ enum class CueKind : std::uint8_t {
 
 struct Cue {
     CueKind kind;
-    std::int32_t code = 0;   // the block's code for BlockHit, BlockBreak, AreaClear and Item
+    std::int32_t code = 0;   // the block's code for the cues of a hit, a fuse and a spread
     std::int32_t combo = 0;  // the combo when the cue was given
     bool operator==(const Cue&) const = default;
 };

@@ -145,3 +145,8 @@ struct GameState {
 inline bool musicOn(const GameState& s) {
     return s.music_flag == kMusicOn;
 }
+
+// Tells the driver what just happened, with the combo as it stands now.
+inline void giveCue(GameState& s, CueKind kind, std::int32_t code = 0) {
+    s.cues.push_back({kind, code, s.combo});
+}

@@ -20,6 +20,7 @@ void mirror(Game& g) {
     s.ball_flash[0] = 1;
     s.time_left = wrapSub(s.time_left, 5);
     g.form.score_l2.caption = "<TIME -5>";
+    giveCue(s, CueKind::Mirror);
 }
 
 // A left click in play blows up the 3 x 3 square around the ball for one Hp; every kind in it
@@ -46,6 +47,7 @@ void explode(Game& g) {
     s.hp = wrapSub(s.hp, 1);
     g.form.score_l2.caption = "<-1 Hp>";
     putBallAndBarAtRest(s);
+    giveCue(s, CueKind::Explode);
 }
 
 // The ball leaves the bar up and to the right; whatever SLOW or bar size was left ends here.
@@ -63,6 +65,7 @@ void launch(Game& g) {
     s.slow_timer = 0;
     s.banner_1.clear();
     s.banner_2.clear();
+    giveCue(s, CueKind::Launch);
 }
 
 }  // namespace

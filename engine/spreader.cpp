@@ -21,6 +21,7 @@ void spreadFrom(Game& g, int c, int r) {
     if (drawMod(g.random, 10) == 0) setCell(s.block, nc, nr, 10);
     if (drawMod(g.random, 20) == 0) setCell(s.block, nc, nr, 14);
     setCell(s.block_fx, nc, nr, 600);
+    giveCue(s, CueKind::Spread, cellAt(s.block, nc, nr));
     s.frame.marks.push_back({FieldMark::Kind::SpreadFlash, static_cast<std::int8_t>(c),
                              static_cast<std::int8_t>(r), 0});
 }

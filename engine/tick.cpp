@@ -44,6 +44,7 @@ void scanForClear(Game& g) {
     // One point a second left, not multiplied by the combo.
     s.score = wrapAdd(s.score, s.time_left);
     g.form.score_l2.caption = "+" + decimal(s.time_left);
+    giveCue(s, CueKind::Clear);
 }
 
 // SLOW and the bar size each last 400 ticks; the gauges show the time left.
@@ -81,20 +82,27 @@ void moveBall(Game& g) {
                         [&] { return drawMod(g.random, 2); });
 }
 
+// A wall that turns the ball is one cue, a corner that turns both ways too.
 void bounceOffWalls(GameState& s) {
+    const std::int32_t dx = s.ball_dx[0];
+    const std::int32_t dy = s.ball_dy[0];
     ball_step::bounceOffWalls(s.ball_x[0], s.ball_y[0], s.ball_dx[0], s.ball_dy[0], s.speed);
+    if (s.ball_dx[0] != dx || s.ball_dy[0] != dy) giveCue(s, CueKind::WallBounce);
 }
 
-// The ball leaves the bar upwards. Any touch, a resting ball's too, resets the combo.
+// The ball leaves the bar upwards. Any touch, a resting ball's too, resets the combo; only a
+// ball in flight is heard.
 void bounceOffBar(GameState& s) {
     const std::int32_t x = s.ball_x[0];
     const std::int32_t y = s.ball_y[0];
     std::int32_t& dx = s.ball_dx[0];
     std::int32_t& dy = s.ball_dy[0];
     if (!ball_step::touchesBar(x, y, dx, dy, s.speed, s.bar_x, s.bar_w, s.bar_y)) return;
+    const bool inFlight = dy != 0;
     dy = wrapNeg(wrapAbs(dy));
     dx = ball_step::directionAfterBar(x, dx, s.speed, s.bar_x, s.bar_w);
     s.combo = 1;
+    if (inFlight) giveCue(s, CueKind::BarBounce);
 }
 
 // A ball below the field is lost unless the last block is already broken; an Hp run out by
@@ -111,11 +119,13 @@ void checkLostBall(Game& g) {
     s.hp = wrapSub(s.hp, 1);
     g.form.score_l2.caption = "<-1 Hp>";
     putBallAndBarAtRest(s);
+    giveCue(s, CueKind::BallLost);
     if (s.hp > 0) return;
 
     g.form.Timer1.setEnabled(false);
     endStage(s, Ending::GameOver);
     g.form.end_clear_l.caption = endingCaption(s.ending);
+    giveCue(s, CueKind::GameOver);
     if (g.showResult) g.showResult(g);
 }
 
@@ -125,6 +135,7 @@ void checkTimeOver(Game& g) {
     s.hp = 0;
     endStage(s, Ending::TimeOver);
     g.form.end_clear_l.caption = endingCaption(s.ending);
+    giveCue(s, CueKind::TimeOver);
     if (g.showResult) g.showResult(g);
     g.form.Timer3.setEnabled(false);
     g.form.Timer1.setEnabled(false);

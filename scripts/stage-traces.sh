@@ -6,6 +6,9 @@
 #   scripts/stage-traces.sh [BUILD_DIR] > before.txt   ... change, rebuild ...
 #   scripts/stage-traces.sh [BUILD_DIR] > after.txt && diff before.txt after.txt
 #
+# Each line: map, player, seed, the trace's print, the picture's print, the run's summary, and
+# the print of the cues the run gave.
+#
 # Not part of the tests; takes several minutes on two cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,8 +33,11 @@ one() {
     local out=$WORK/$name-$mode-$seed
     "$SIM" "$map" "$@" --seed "$seed" --ticks 9600 --ticks-per-second 64 \
         --trace "$out.trace" --png "$out.png" >"$out.last"
-    echo "$name $mode $seed $(sha256sum <"$out.trace" | cut -c1-16)" \
-        "$(sha256sum <"$out.png" | cut -c1-16) $(tail -1 "$out.last")"
+    # The trace's print leaves the cues out, so lists made before the cues still compare; the
+    # cues have a print of their own at the end of the line (`cut -d' ' -f1-10` drops it).
+    echo "$name $mode $seed $(sed 's/,"cues":\[[^]]*\]//' "$out.trace" | sha256sum | cut -c1-16)" \
+        "$(sha256sum <"$out.png" | cut -c1-16) $(tail -1 "$out.last")" \
+        "cues=$(grep -o '"cues":\[[^]]*\]' "$out.trace" | sha256sum | cut -c1-16)"
     rm -f "$out.trace" "$out.png" "$out.last"
 }
 export -f one

@@ -91,6 +91,8 @@ void Simulation::apply(const InputEvent& event) {
 void Simulation::tick() {
     if (game_.form.Timer1.enabled) Timer1Timer(game_);
     countSecond();
+    slot_cues_.swap(game_.state.cues);
+    game_.state.cues.clear();
 }
 
 // The one-second timer fires after every ticks_per_second_ slots that end with it running,

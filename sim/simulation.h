@@ -30,8 +30,12 @@ class Simulation {
     void apply(const InputEvent& event);
 
     // The rest of a slot: the game tick while it runs, then the one-second timer when its count
-    // comes round.
+    // comes round. The slot's cues are then taken from the game.
     void tick();
+
+    // What happened in the last slot: the cues of its events, of any click a player gave the
+    // game directly, and of its tick, in order.
+    const Cues& slotCues() const { return slot_cues_; }
 
     Outcome outcome() const;
     Game& game() { return game_; }
@@ -46,6 +50,7 @@ class Simulation {
     Game game_;
     int ticks_per_second_;
     int show_result_calls_ = 0;
+    Cues slot_cues_;
 
     // The one-second timer's own count of slots since it was last switched on.
     int seen_timer3_starts_ = 0;

@@ -30,12 +30,29 @@ struct StageDesign {
     std::string text_as_read;
     std::string written_as_read;
 
+    // What an editor could not take in when the source had mistakes, kept so that a save loses
+    // none of it. A cell whose text is no block code stands empty with its text kept, and that
+    // text is written back in its place until the author draws over the cell; a cell a short or
+    // cut-off row lacked has no text. Lines that belong to no part of a stage are written back
+    // as comments once the stage is written anew. `mistakes` says, with file and line, what was
+    // wrong with the stage as a whole; a stage written anew has mended it.
+    struct UnreadCell {
+        int column = 0;
+        int row = 0;
+        std::string text;
+        std::string mistake;
+        bool operator==(const UnreadCell&) const = default;
+    };
+    std::vector<UnreadCell> unread_cells;
+    std::vector<std::string> unread_lines;
+    std::vector<std::string> mistakes;
+
+    bool readWithMistakes() const { return !unread_cells.empty() || !mistakes.empty(); }
+
     static constexpr bool isPlayCell(int column, int row) {
         return column >= 1 && column <= kPlayColumns && row >= 1 && row <= kPlayRows;
     }
-    static constexpr bool inMap(int column, int row) {
-        return Blocks::contains(column, row);
-    }
+    static constexpr bool inMap(int column, int row) { return Blocks::contains(column, row); }
 };
 
 // The title and author a new stage starts with.

@@ -184,10 +184,6 @@
         <translation>Save the changes to %1?</translation>
     </message>
     <message>
-        <source>Opened what could be read. These parts could not be, and stand as new empty stages:</source>
-        <translation>Opened what could be read. These parts could not be, and stand as new empty stages:</translation>
-    </message>
-    <message>
         <source>&amp;New course</source>
         <translation>&amp;New course</translation>
     </message>
@@ -262,6 +258,14 @@
     <message>
         <source>Select</source>
         <translation>Select</translation>
+    </message>
+    <message>
+        <source>The file has mistakes. Everything in it is kept: a save writes back unchanged every stage you leave as it is, and a cell that could not be read keeps its text until you draw over it. Such cells stand empty, outlined in the field and listed under Checks; a stage marked ⚠ has mistakes.</source>
+        <translation>The file has mistakes. Everything in it is kept: a save writes back unchanged every stage you leave as it is, and a cell that could not be read keeps its text until you draw over it. Such cells stand empty, outlined in the field and listed under Checks; a stage marked ⚠ has mistakes.</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… and %1 more</translation>
     </message>
 </context>
 <context>

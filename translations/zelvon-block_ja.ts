@@ -184,10 +184,6 @@
         <translation>%1 への変更を保存しますか？</translation>
     </message>
     <message>
-        <source>Opened what could be read. These parts could not be, and stand as new empty stages:</source>
-        <translation>読めるところだけ開きました。次の部分は読めなかったため、新しい空のステージになっています：</translation>
-    </message>
-    <message>
         <source>&amp;New course</source>
         <translation>新しいコース(&amp;N)</translation>
     </message>
@@ -262,6 +258,14 @@
     <message>
         <source>Select</source>
         <translation>選択</translation>
+    </message>
+    <message>
+        <source>The file has mistakes. Everything in it is kept: a save writes back unchanged every stage you leave as it is, and a cell that could not be read keeps its text until you draw over it. Such cells stand empty, outlined in the field and listed under Checks; a stage marked ⚠ has mistakes.</source>
+        <translation>ファイルに誤りがあります。中身はすべて残ります：手を付けないステージは保存してもそのまま書き戻され、読めなかったマスはその上に描くまで元の文字を保ちます。そうしたマスは空のまま枠で示され、チェックに並びます。⚠ の付いたステージに誤りがあります。</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>…ほか %1 件</translation>
     </message>
 </context>
 <context>

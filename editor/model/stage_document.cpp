@@ -1,6 +1,7 @@
 #include "editor/model/stage_document.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/error.h"
 #include "platform/file_reading.h"
@@ -19,7 +20,8 @@ StageDesign emptyStage() {
 
 // How a stage reads in a source: equal stages write the same text.
 bool sameStage(const StageDesign& a, const StageDesign& b) {
-    return a.number == b.number && a.title == b.title && a.author == b.author && a.block == b.block;
+    return a.number == b.number && a.title == b.title && a.author == b.author &&
+           a.block == b.block && a.unread_cells == b.unread_cells;
 }
 
 // A stage that did not come from the source as it stands: no verbatim text to fall back on.
@@ -27,7 +29,38 @@ StageDesign freshCopy(StageDesign stage) {
     stage.lines_before = "\n";
     stage.text_as_read.clear();
     stage.written_as_read.clear();
+    stage.unread_lines.clear();
+    stage.mistakes.clear();
     return stage;
+}
+
+// While a change runs, each cell that could not be read holds a code of its own below zero, so
+// that a shift or a mirror carries it along and whatever is drawn over it takes it away.
+void markUnreadCells(StageDesign& stage) {
+    for (size_t i = 0; i < stage.unread_cells.size(); ++i) {
+        const StageDesign::UnreadCell& cell = stage.unread_cells[i];
+        stage.block[cell.column][cell.row] = -1 - static_cast<int>(i);
+    }
+}
+
+// Each mark where the change left it, the cell empty again; a mark drawn over is gone.
+void takeBackUnreadCells(StageDesign& stage) {
+    std::vector<std::optional<StageDesign::UnreadCell>> found(stage.unread_cells.size());
+    for (int column = 0; column < StageDesign::kColumns; ++column) {
+        for (int row = 0; row < StageDesign::kRows; ++row) {
+            int& code = stage.block[column][row];
+            if (code >= 0) continue;
+            auto& cell = found[static_cast<size_t>(-1 - code)];
+            cell = stage.unread_cells[static_cast<size_t>(-1 - code)];
+            cell->column = column;
+            cell->row = row;
+            code = 0;
+        }
+    }
+    stage.unread_cells.clear();
+    for (const auto& cell : found) {
+        if (cell) stage.unread_cells.push_back(*cell);
+    }
 }
 
 }  // namespace
@@ -74,8 +107,6 @@ StageDocument StageDocument::openWhatCanBeRead(const fs::path& path,
     const int number = isShippedCourseName(name) ? courseNumberFromFileName(name) : 0;
     document.file_.course =
         readWhatCanBeRead(readFileBytes(GameFile::atPath(path)), name, number, problems);
-    // What was left out is lost by a save: the document says it differs from its file.
-    if (!problems.empty()) document.saved_revision_ = -1;
     return document;
 }
 
@@ -86,8 +117,12 @@ void StageDocument::select(int index) {
 void StageDocument::changeStage(const std::string& what,
                                 const std::function<void(StageDesign&)>& change) {
     StageDesign changed = current();
+    markUnreadCells(changed);
     change(changed);
+    takeBackUnreadCells(changed);
     if (sameStage(changed, current())) return;
+    // A changed stage is written anew, which mends what was wrong with it as a whole.
+    changed.mistakes.clear();
     undo_.push_back({what, next_id_++, current_, {current()}, {changed}, current_, current_});
     redo_.clear();
     file_.course.stages[static_cast<size_t>(current_)] = std::move(changed);

@@ -18,9 +18,10 @@ class StageDocument {
     static StageDocument newCourse(const std::filesystem::path& path);
     // Reads the file. Throws GameError saying where it is wrong.
     static StageDocument open(const std::filesystem::path& path);
-    // Reads what can be read of a course source, listing its mistakes in `problems` (see
-    // readWhatCanBeRead); a map file reads whole or throws. Throws GameError when the file
-    // itself cannot be read. The document counts as changed when anything was left out.
+    // Reads what can be read of a course source, listing its mistakes in `problems` and keeping
+    // the rest (see readWhatCanBeRead); a map file reads whole or throws. Throws GameError when
+    // the file itself cannot be read. The document is unchanged: saved as it is, it writes the
+    // bytes it was read from.
     static StageDocument openWhatCanBeRead(const std::filesystem::path& path,
                                            std::vector<std::string>& problems);
 
@@ -37,6 +38,7 @@ class StageDocument {
     void select(int index);
 
     // Changes the stage on show as `change` does; a change that leaves it as it was is no step.
+    // A cell that could not be read moves with the blocks and is gone once drawn over.
     void changeStage(const std::string& what, const std::function<void(StageDesign&)>& change);
 
     // A course's stages: a new empty stage or a copy of the one on show, after it; the one on

@@ -59,20 +59,22 @@ void answerNextBox(QMessageBox::StandardButton button, QString* text = nullptr) 
     });
 }
 
-// The editor on a copy of a shipped course source.
+std::string shippedCourseOne() {
+    return readFileBytes(GameFile::atPath(fs::path(ZB_STAGE_SOURCES) / "course1.stages"));
+}
+
+// The editor on a copy of a shipped course source, or on the text given.
 struct EditorFixture {
     QApplication& app = widgetApp();
     TempFolder folder;
     fs::path path = folder.path() / "course1.stages";
     std::string original;
+    std::vector<std::string> problems;
     std::unique_ptr<EditorWindow> window;
 
-    EditorFixture() {
-        original = readFileBytes(GameFile::atPath(fs::path(ZB_STAGE_SOURCES) / "course1.stages"));
+    explicit EditorFixture(std::string text = shippedCourseOne()) : original(std::move(text)) {
         folder.write("course1.stages", original);
-        std::vector<std::string> problems;
         window = std::make_unique<EditorWindow>(EditorWindow::documentFor(path, problems));
-        EXPECT_TRUE(problems.empty());
         window->show();
     }
     ~EditorFixture() {
@@ -181,6 +183,37 @@ TEST(EditorWindowTest, AnUnreachableBlockIsOutlinedAndListed) {
     const QImage image = f.field().grab().toImage();
     EXPECT_EQ(image.pixel(4 * 40 + 1, 14 * 20 + 10), qRgb(255, 0, 0));
     EXPECT_NE(image.pixel(5 * 40 + 1, 14 * 20 + 10), qRgb(255, 0, 0));
+}
+
+// A stage with a bad cell opens whole: the cell outlined, its mistake listed with file and line,
+// the stage marked in the list, the window unmodified; the opening message says all is kept.
+TEST(EditorWindowTest, ABadCellIsOutlinedAndListedAndNothingIsLost) {
+    std::string text = shippedCourseOne();
+    const size_t stageOne = text.find("stage 1");
+    const size_t rowOne = text.find('\n', text.find("author:", stageOne)) + 1;
+    text.replace(rowOne, 2, "ZZ");
+    EditorFixture f(text);
+    ASSERT_EQ(f.problems.size(), 1u);
+    EXPECT_FALSE(f.window->isWindowModified());
+    QListWidget& stages = f.part<QListWidget>("stageList");
+    EXPECT_TRUE(stages.item(1)->text().endsWith(QStringLiteral("⚠")));
+    EXPECT_FALSE(stages.item(0)->text().endsWith(QStringLiteral("⚠")));
+    stages.setCurrentRow(1);
+    EXPECT_EQ(f.stage().block[1][1], 0);
+
+    const QString mistake = QString::fromStdString(f.problems[0]);
+    EXPECT_TRUE(mistake.startsWith("course1.stages line ")) << mistake.toStdString();
+    EXPECT_EQ(f.part<QListWidget>("findings").findItems(mistake, Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(f.field().grab().toImage().pixel(1, 10), qRgb(255, 0, 0));
+
+    QString message;
+    answerNextBox(QMessageBox::Ok, &message);
+    f.window->showProblems(f.problems);
+    EXPECT_TRUE(message.contains("Everything in it is kept")) << message.toStdString();
+    EXPECT_TRUE(message.contains(mistake)) << message.toStdString();
+
+    EXPECT_TRUE(f.window->save());
+    EXPECT_EQ(f.folder.read("course1.stages"), text);
 }
 
 TEST(EditorWindowTest, TheTitleSaysAtOnceWhenShiftJisHasNoCharacter) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -30,6 +31,120 @@ struct CourseFixture {
 
 int firstPlayCode(const StageDesign& stage) {
     return stage.block[1][1];
+}
+
+// A course a player wrote by hand: ten stages titled by their number, row 2 full of blocks.
+std::string handWrittenCourse() {
+    std::string text = "# my course\n";
+    for (int stage = 0; stage < 10; ++stage) {
+        text += "stage " + std::to_string(stage) + "\ntitle: Stage " + std::to_string(stage) +
+                "\nauthor: Me\n";
+        for (int row = 1; row <= 20; ++row) {
+            text +=
+                row == 2 ? "01 02 03 04 05 06 07 08 09 10\n" : ".. .. .. .. .. .. .. .. .. ..\n";
+        }
+        text += "end\n\n";
+    }
+    return text;
+}
+
+// `text` with the first `from` at or after stage 3's line made `to`.
+std::string damagedStageThree(const std::string& from, const std::string& to) {
+    std::string text = handWrittenCourse();
+    return text.replace(text.find(from, text.find("stage 3\n")), from.size(), to);
+}
+
+std::vector<Cell> cellsOf(const StageDesign& stage) {
+    std::vector<Cell> cells;
+    for (const auto& cell : stage.unread_cells) cells.push_back({cell.column, cell.row});
+    return cells;
+}
+
+// Courses damaged as they get damaged by hand open with everything that could be read, marked
+// where they could not, unmodified; saved unchanged, they are the very bytes that were read.
+TEST(StageDocumentTest, ADamagedCourseOpensWhole) {
+    // Stage 9 ends two cells into its third row, without a line end.
+    const std::string course = handWrittenCourse();
+    const size_t rowThree = course.find('\n', course.find("01 02", course.find("stage 9\n"))) + 1;
+    const std::string cut = course.substr(0, rowThree + 5);
+    std::vector<Cell> cutOff{{3, 3}};
+    for (int row = 4; row <= 20; ++row) cutOff.push_back({1, row});
+    struct Damage {
+        const char* what;
+        std::string text;
+        int stage;
+        std::string title;
+        std::vector<Cell> marked;  // among the stage's unread cells
+        int goodCell;              // the code left in cell 1 2
+    };
+    const Damage damages[] = {
+        {"a bad code", damagedStageThree("03 04", "ZZ 04"), 3, "Stage 3", {{3, 2}}, 1},
+        {"a code out of range", damagedStageThree("03 04", "40 04"), 3, "Stage 3", {{3, 2}}, 1},
+        {"a short row", damagedStageThree(" 10\n", "\n"), 3, "Stage 3", {{10, 2}}, 1},
+        {"a long row", damagedStageThree(" 10\n", " 10 11\n"), 3, "Stage 3", {{10, 2}}, 1},
+        {"a missing end", damagedStageThree("end\n", ""), 3, "Stage 3", {}, 1},
+        {"a stray line", damagedStageThree("end\n", "margin 0 30 99\nend\n"), 3, "Stage 3", {}, 1},
+        {"a stage cut off", cut, 9, "Stage 9", cutOff, 1},
+        {"a stage without its title", damagedStageThree("title: Stage 3\n", ""), 3, "", {}, 0},
+    };
+    for (const Damage& damage : damages) {
+        TempFolder folder;
+        folder.write("mine.stages", damage.text);
+        std::vector<std::string> problems;
+        StageDocument document =
+            StageDocument::openWhatCanBeRead(folder.path() / "mine.stages", problems);
+        EXPECT_FALSE(problems.empty()) << damage.what;
+        EXPECT_FALSE(document.modified()) << damage.what;
+
+        const StageDesign& stage = document.stages()[static_cast<size_t>(damage.stage)];
+        EXPECT_TRUE(stage.readWithMistakes()) << damage.what;
+        EXPECT_EQ(stage.title, damage.title) << damage.what;
+        EXPECT_EQ(stage.block[1][2], damage.goodCell) << damage.what;
+        const std::vector<Cell> marked = cellsOf(stage);
+        for (const Cell cell : damage.marked) {
+            EXPECT_NE(std::find(marked.begin(), marked.end(), cell), marked.end())
+                << damage.what << ": cell " << cell.column << " " << cell.row << " unmarked";
+            EXPECT_EQ(stage.block[cell.column][cell.row], 0) << damage.what;
+        }
+        for (size_t other = 0; other < 10; ++other) {
+            if (static_cast<int>(other) == damage.stage) continue;
+            EXPECT_FALSE(document.stages()[other].readWithMistakes()) << damage.what;
+        }
+
+        document.save();
+        EXPECT_EQ(folder.read("mine.stages"), damage.text) << damage.what;
+    }
+}
+
+// Changing a damaged stage keeps what could not be read until the author draws over it: the
+// cell's text moves with a shift, is saved in its place, and goes once painted over, also with
+// an empty cell; undo brings it back.
+TEST(StageDocumentTest, ACellThatCouldNotBeReadStaysUntilDrawnOver) {
+    TempFolder folder;
+    folder.write("mine.stages", damagedStageThree("03 04", "ZZ 04"));
+    std::vector<std::string> problems;
+    StageDocument document =
+        StageDocument::openWhatCanBeRead(folder.path() / "mine.stages", problems);
+    document.select(3);
+    document.changeStage("shift", [](StageDesign& s) { shiftField(s.block, 1, 0); });
+    EXPECT_EQ(cellsOf(document.current()), (std::vector<Cell>{{4, 2}}));
+    EXPECT_EQ(document.current().block[3][2], 2);
+    document.save();
+    EXPECT_NE(folder.read("mine.stages").find("\n.. 01 02 ZZ 04 05 06 07 08 09\n"),
+              std::string::npos)
+        << folder.read("mine.stages");
+
+    document.changeStage("paint", [](StageDesign& s) { paintCell(s.block, {4, 2}, 0); });
+    EXPECT_TRUE(document.current().unread_cells.empty());
+    EXPECT_TRUE(document.modified());
+    document.undo();
+    EXPECT_EQ(cellsOf(document.current()), (std::vector<Cell>{{4, 2}}));
+    document.redo();
+    document.save();
+    const CourseDesign mended =
+        parsePlayerCourse(folder.read("mine.stages"), "mine.stages");  // the game reads it now
+    EXPECT_EQ(mended.stages[3].block[4][2], 0);
+    EXPECT_EQ(mended.stages[3].block[5][2], 4);
 }
 
 TEST(StageDocumentTest, EveryKindOfChangeUndoesAndRedoes) {

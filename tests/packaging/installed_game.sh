@@ -8,7 +8,8 @@
 # byte for byte, through a reinstall and the package's purge. The editor and the stage tool are
 # installed beside it; a course a friend sent, opened from the file manager (the menu entry's Exec
 # line with the file), is played and gets a record of its own, leaving the shared records as
-# they were; the editor started from its menu entry makes the player's course folder.
+# they were, and a double-click on a course opens the game's entry; the editor started from its
+# menu entry makes the player's course folder.
 # Needs root (to install the package) and leaves the machine without the package.
 set -euo pipefail
 
@@ -101,6 +102,14 @@ type=$(XDG_DATA_DIRS=/usr/share xdg-mime query filetype "$work/friend.stages")
 for entry in $(dpkg -L "$package" | grep '^/usr/share/applications/.*\.desktop$'); do
     grep -qx 'MimeType=application/x-zelvon-course;' "$entry" || fail "$entry does not open courses"
 done
+# A double-click plays the course: the game's entry is the default opener, as the player's desktop
+# sees it (no choice of their own); the editor is offered beside it ("Open with").
+opener=$(setpriv --reuid="$player" --regid="$(id -g "$player")" --clear-groups \
+    env -i HOME="$home" XDG_DATA_DIRS=/usr/share xdg-mime query default application/x-zelvon-course)
+game_entry=$(dpkg -L "$package" | grep '^/usr/share/applications/.*ZelvonBlock\.desktop$')
+[ "$opener" = "$(basename "$game_entry")" ] || fail "a course opens with '$opener'"
+grep -q '^application/x-zelvon-course=.*ZelvonBlockEditor\.desktop' \
+    /usr/share/applications/mimeinfo.cache || fail "the editor is not offered for a course"
 command=$(exec_line)
 [ -n "$command" ] || fail "the menu entry has no Exec line"
 

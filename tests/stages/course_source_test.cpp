@@ -65,6 +65,23 @@ TEST_P(BadSourceTest, StopsWithAMessageSayingWhere) {
     }
 }
 
+// The same mistakes open in an editor: each is listed, and the course written back unchanged is
+// the text it was read from, byte for byte.
+TEST_P(BadSourceTest, OpensInAnEditorLosingNothing) {
+    const BadSource& bad = GetParam();
+    bool textReads = true;
+    try {
+        parsePlayerCourse(bad.text, bad.fileName);
+    } catch (const GameError&) {
+        textReads = false;
+    }
+    std::vector<std::string> problems;
+    const CourseDesign course = readWhatCanBeRead(bad.text, bad.fileName, 0, problems);
+    EXPECT_EQ(problems.empty(), textReads);
+    ASSERT_EQ(course.stages.size(), 10u);
+    EXPECT_EQ(courseSourceText(course).substr(0, bad.text.size()), bad.text);
+}
+
 std::string gridLine(int row) {
     return "line " + std::to_string(kStageThreeGridLine + row);
 }
@@ -205,16 +222,17 @@ TEST(CourseSourceWriterTest, RefusesACellWithoutABlockCode) {
     EXPECT_THROW(stageSourceText(stage), GameError);
 }
 
-// What an editor opens of a course with mistakes: the stages that read, new empty ones for the
-// rest, and each mistake with its line.
-TEST(ReadWhatCanBeRead, KeepsTheGoodStagesAndListsEachMistake) {
+// What an editor opens of a course with mistakes: every stage with its title, author and good
+// cells; a cell that could not be read empty and marked, its text kept; each mistake with its
+// line.
+TEST(ReadWhatCanBeRead, KeepsEveryGoodCellAndListsEachMistake) {
     std::vector<std::string> problems;
     const CourseDesign whole = readWhatCanBeRead(courseText(), "mine.stages", 0, problems);
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(courseSourceText(whole), courseText());
 
     // Stage 3 with a code that is no block; the last stage cut off before its "end".
-    std::string text = courseText(stageThreeWithRow(5, ".. 77 .. .. .. .. .. .. .. ..\n"));
+    std::string text = courseText(stageThreeWithRow(5, ".. 77 .. .. .. .. .. .. 03 ..\n"));
     text = text.substr(0, text.rfind("end\n"));
     const CourseDesign course = readWhatCanBeRead(text, "mine.stages", 0, problems);
     ASSERT_EQ(course.stages.size(), 10u);
@@ -226,11 +244,58 @@ TEST(ReadWhatCanBeRead, KeepsTheGoodStagesAndListsEachMistake) {
         << problems[0];
     EXPECT_NE(problems[1].find("stage 9: the stage has no \"end\""), std::string::npos)
         << problems[1];
-    EXPECT_EQ(course.stages[2].block[1][2], 1);  // read
-    EXPECT_EQ(course.stages[4].block[1][2], 1);  // read after the broken stage
-    EXPECT_EQ(course.stages[3].block[1][2], 0);  // new and empty
-    EXPECT_EQ(course.stages[3].title, kNewStageTitle);
-    EXPECT_EQ(course.stages[9].block[1][2], 0);
+
+    const StageDesign& damaged = course.stages[3];
+    EXPECT_EQ(damaged.title, "はじめの一歩");
+    EXPECT_EQ(damaged.block[1][2], 1);
+    EXPECT_EQ(damaged.block[9][5], 3);
+    EXPECT_EQ(damaged.block[2][5], 0);
+    ASSERT_EQ(damaged.unread_cells.size(), 1u);
+    EXPECT_EQ(damaged.unread_cells[0], (StageDesign::UnreadCell{2, 5, "77", problems[0]}));
+    EXPECT_EQ(course.stages[9].block[1][2], 1);
+    EXPECT_EQ(course.stages[9].mistakes, std::vector<std::string>{problems[1]});
+    EXPECT_EQ(courseSourceText(course), text);
+}
+
+// A stage whose head is gone cannot be read at all: it stands empty, its text kept as it is, and
+// as comments once the stage is written anew.
+TEST(ReadWhatCanBeRead, KeepsAStageItCannotReadAsItsText) {
+    std::string stageThree = stageText(3);
+    stageThree.erase(stageThree.find("title:"),
+                     stageThree.find("author:") - stageThree.find("title:"));
+    const std::string text = courseText(stageThree);
+    std::vector<std::string> problems;
+    CourseDesign course = readWhatCanBeRead(text, "mine.stages", 0, problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("stage 3: expected \"title: <text>\""), std::string::npos)
+        << problems[0];
+    StageDesign& kept = course.stages[3];
+    EXPECT_TRUE(kept.title.empty());
+    EXPECT_EQ(kept.block[1][2], 0);
+    EXPECT_EQ(kept.mistakes, problems);
+    EXPECT_EQ(course.stages[4].block[1][2], 1);
+    EXPECT_EQ(courseSourceText(course), text);
+
+    kept.title = "Mended";
+    kept.author = "Me";
+    const std::string written = courseSourceText(course);
+    EXPECT_NE(written.find("# stage 3\n# author: ZELVON TEAM\n# .. .. .. .. .. .. .. .. .. ..\n# "
+                           "01 01 01 01 01 01 01 01 01 01\n"),
+              std::string::npos)
+        << written;
+    EXPECT_NO_THROW(parsePlayerCourse(written, "mine.stages"));
+}
+
+// A changed stage is written anew; the text of a cell that could not be read stays in its place.
+TEST(ReadWhatCanBeRead, AChangedStageKeepsTheTextOfItsUnreadCells) {
+    const std::string text = courseText(stageThreeWithRow(5, ".. ZZ .. .. .. .. .. .. 03 .. 04\n"));
+    std::vector<std::string> problems;
+    CourseDesign course = readWhatCanBeRead(text, "mine.stages", 0, problems);
+    EXPECT_EQ(problems.size(), 2u);  // too many cells; ZZ
+    course.stages[3].block[1][1] = 5;
+    const std::string written = courseSourceText(course);
+    EXPECT_NE(written.find("\n.. ZZ .. .. .. .. .. .. 03 .. 04\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("\n05 .. .."), std::string::npos) << written;
 }
 
 TEST(ReadWhatCanBeRead, FillsACourseThatEndsTooSoon) {

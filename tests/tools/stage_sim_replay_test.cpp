@@ -48,7 +48,7 @@ TEST(StageSimReplay, FollowsTheRulesTickByTick) {
         R"("all_broken":false,"died":0,"banner_1":"『テスト』","banner_2":"by x\"y",)"
         R"("score_l2":"","end_clear_l":"","start_enabled":false,"next_enabled":false,)"
         R"("timer1":true,"timer3":false,"show_result_calls":0,"hide_banner":true,)"
-        R"("stage_title":"テスト","stage_author":"x\"y"})",
+        R"("stage_title":"テスト","stage_author":"x\"y","cues":[]})",
         // Slot 2. The right release at rest shows the banner again; the left press launches:
         // dx +1, dy -1, TIME starts, the banner empties.
         // Probes: a [(104)/40+1][366/20+1] = [3][19], b [3][19], c [3][(352)/20+1] = [3][18],
@@ -61,21 +61,23 @@ TEST(StageSimReplay, FollowsTheRulesTickByTick) {
         R"("playing":true,"all_broken":false,"died":0,"banner_1":"","banner_2":"",)"
         R"("score_l2":"","end_clear_l":"","start_enabled":false,"next_enabled":false,)"
         R"("timer1":true,"timer3":true,"show_result_calls":0,"hide_banner":false,)"
-        R"("stage_title":"テスト","stage_author":"x\"y"})",
+        R"("stage_title":"テスト","stage_author":"x\"y","cues":["launch"]})",
         // Slot 3. Probes: a [(112)/40+1][349/20+1] = [3][18], b [(122)/40+1] = [4][18]: empty;
         // c [108/40+1][(335)/20+1] = [3][17]: the block. Hit: combo 1 -> 2, removed, 1 point
         // x 2 = 2, "+2"; dy -> +1. d [3][(363)/20+1] = [3][19]: empty.
         // Move: x = 108 + 9 - 4%2 = 117; y = 349 + 9 - 6%2 - 1 = 357, going down:
         // 357 + 357/50 = 364. Bar at 100: px = 126, py = 373 overlaps (126+7 > 65,
         // 126-7 < 135, 373+7 > 367, 373-7 < 373): dy -> -1. Left end: 119 < 75 fails. Right
-        // end: 119 < 135 and 133 > 125 but dx is +1: no turn. combo -> 1.
+        // end: 119 < 135 and 133 > 125 but dx is +1: no turn. combo -> 1. Heard: the combo
+        // step, the break, the bar.
         R"({"tick":3,"ball_x":[117,117,108,100,0,0,0],"ball_y":[364,364,349,366,0,0,0],)"
         R"("ball_dx":1,"ball_dy":-1,"ball_flash":0,"speed":9,"slow_timer":0,"bar_x":100,)"
         R"("bar_y":370,"bar_w":35,"bar_timer":0,"score":2,"combo":1,"time_left":150,"hp":3,)"
         R"("playing":true,"all_broken":false,"died":0,"banner_1":"","banner_2":"",)"
         R"("score_l2":"+2","end_clear_l":"","start_enabled":false,"next_enabled":false,)"
         R"("timer1":true,"timer3":true,"show_result_calls":0,"hide_banner":false,)"
-        R"("stage_title":"テスト","stage_author":"x\"y"})",
+        R"("stage_title":"テスト","stage_author":"x\"y",)"
+        R"("cues":["combo:2","block-break:1","bar"]})",
         // Slot 4. The second: TIME 149. The right press mirrors: dx -1, flash 1, TIME 144,
         // "<TIME -5>". The right release in play does nothing. The move puts the bar at 10.
         // Scan: no breakable block left, the break effect still runs: all_broken, no clear.
@@ -90,14 +92,15 @@ TEST(StageSimReplay, FollowsTheRulesTickByTick) {
         R"("playing":true,"all_broken":true,"died":0,"banner_1":"","banner_2":"",)"
         R"("score_l2":"<TIME -5>","end_clear_l":"","start_enabled":false,)"
         R"("next_enabled":false,"timer1":true,"timer3":true,"show_result_calls":0,)"
-        R"("hide_banner":false,"stage_title":"テスト","stage_author":"x\"y"})",
+        R"("hide_banner":false,"stage_title":"テスト","stage_author":"x\"y",)"
+        R"("cues":["mirror"]})",
         // Slot 5. The middle press does nothing. The left press with Hp 3 explodes the ball in
         // [107/40+1][346/20+1] = [3][18]: 10 x combo 1 = 10 points (score 12), no neighbour
         // holds a block; TIME stops, Hp 2, "<-1 Hp>", ball and bar at rest (200, 366), bar
         // half-width 40. died stays 0.
         // Tick: probes at (195|205, 366), (200, 361|371) look at [5][19] and [6][19]: empty.
         // No move, no draw. The resting ball touches the bar: combo 1. The flash steps six
-        // more times, 7 -> 13.
+        // more times, 7 -> 13. A resting ball's touch of the bar is not heard.
         R"({"tick":5,"ball_x":[200,200,107,117,108,100,0],)"
         R"("ball_y":[366,366,346,364,349,366,0],"ball_dx":0,"ball_dy":0,"ball_flash":13,)"
         R"("speed":9,"slow_timer":0,"bar_x":200,"bar_y":370,"bar_w":40,"bar_timer":0,)"
@@ -105,7 +108,7 @@ TEST(StageSimReplay, FollowsTheRulesTickByTick) {
         R"("died":0,"banner_1":"","banner_2":"","score_l2":"<-1 Hp>","end_clear_l":"",)"
         R"("start_enabled":false,"next_enabled":false,"timer1":true,"timer3":false,)"
         R"("show_result_calls":0,"hide_banner":false,"stage_title":"テスト",)"
-        R"("stage_author":"x\"y"})",
+        R"("stage_author":"x\"y","cues":["explode"]})",
     };
 
     const auto lines = sim.readLines("trace.jsonl");

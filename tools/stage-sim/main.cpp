@@ -96,7 +96,8 @@ int run(const SimOptions& options) {
             sim.tick();
             slots = t;
             if (trace.wanted()) {
-                trace.write(traceLine(sim.game(), {t, sim.showResultCalls(), options.grids}));
+                trace.write(traceLine(sim.game(),
+                                      {t, sim.showResultCalls(), options.grids, sim.slotCues()}));
             }
             if (played && sim.outcome() != Outcome::Running) break;
         }

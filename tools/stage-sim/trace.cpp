@@ -23,7 +23,24 @@ std::string gridJson(const Grid& grid) {
     return out;
 }
 
+std::string cuesJson(std::span<const Cue> cues) {
+    std::string out = "[";
+    for (const Cue& cue : cues) {
+        if (out.size() > 1) out += ',';
+        out += jsonString(cueText(cue));
+    }
+    out += ']';
+    return out;
+}
+
 }  // namespace
+
+std::string cueText(const Cue& cue) {
+    std::string text(cueName(cue.kind));
+    if (cue.kind == CueKind::ComboStep) return text + ':' + std::to_string(cue.combo);
+    if (cue.code != 0) text += ':' + std::to_string(cue.code);
+    return text;
+}
 
 std::string traceLine(const Game& g, const TraceContext& context) {
     const GameState& s = g.state;
@@ -59,7 +76,8 @@ std::string traceLine(const Game& g, const TraceContext& context) {
         .number("show_result_calls", context.show_result_calls)
         .boolean("hide_banner", s.hide_banner)
         .text("stage_title", s.stage_title)
-        .text("stage_author", s.stage_author);
+        .text("stage_author", s.stage_author)
+        .raw("cues", cuesJson(context.cues));
     if (context.grids) {
         line.raw("block", gridJson(s.block))
             .raw("block_fx", gridJson(s.block_fx))
