@@ -122,7 +122,6 @@ void PlayView::apply(const InputEvent& event) {
     // A replay is the autopilot's to steer.
     if (!sim_ || autopilot_) return;
     sim_->apply(event);
-    passCues();
 }
 
 void PlayView::runTick() {
@@ -151,9 +150,8 @@ void PlayView::showStatus() {
     outcome_->setText(outcome == Outcome::Running ? QString() : outcomeWord(outcome).toUpper());
 }
 
-// The sounds of what the last step did, as the game's window plays them.
+// The sounds of the last tick and of the clicks before it, as the game's window plays them.
 void PlayView::passCues() {
-    Cues& cues = sim_->game().state.cues;
+    const Cues& cues = sim_->slotCues();
     if (sounds_ && !cues.empty()) sounds_->play(cues);
-    cues.clear();
 }

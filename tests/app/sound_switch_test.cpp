@@ -6,8 +6,12 @@
 #include <QTest>
 
 #include "app/sound_relay.h"
+#include "engine/grid_cells.h"
+#include "engine/input.h"
 #include "engine/sound_switch.h"
+#include "engine/tick.h"
 #include "tests/app/window_fixture.h"
+#include "tests/engine/stage_under_way.h"
 #include "tests/support/recording_sound_player.h"
 
 namespace {
@@ -41,6 +45,34 @@ TEST_F(SoundSwitch, CuesReachThePlayerInOrderOnceEach) {
     shell.dispatcher().run([](Game&) {});
     EXPECT_EQ(sounds.played, kBounceAndBreak);
     EXPECT_TRUE(saved.empty());
+}
+
+// A stage played through the window: the launch, the bounces and the breaks reach the player in
+// the order the game gave them.
+TEST_F(SoundSwitch, APlayedStageGivesItsCuesInOrder) {
+    setUpStageUnderWay(game);
+    for (int c = 1; c <= 10; ++c) setCell(game.state.block, c, 10, 1);
+    for (int i = 0; i < 1000; ++i) random.append(0);  // no drift
+    Cues given;
+    auto step = [&given](void (*handler)(Game&)) {
+        return [&given, handler](Game& g) {
+            handler(g);
+            given.insert(given.end(), g.state.cues.begin(), g.state.cues.end());
+        };
+    };
+    shell.dispatcher().run(step([](Game& g) { cgMouseDown(g, MouseButton::Left); }));
+    for (int tick = 0; tick < 200; ++tick) shell.dispatcher().run(step(Timer1Timer));
+
+    EXPECT_TRUE(errors.empty());
+    ASSERT_FALSE(given.empty());
+    EXPECT_EQ(given.front().kind, CueKind::Launch);
+    auto gave = [&given](CueKind kind) {
+        return std::any_of(given.begin(), given.end(),
+                           [kind](const Cue& c) { return c.kind == kind; });
+    };
+    EXPECT_TRUE(gave(CueKind::BlockBreak));
+    EXPECT_TRUE(gave(CueKind::WallBounce) || gave(CueKind::BarBounce));
+    EXPECT_EQ(sounds.played, given);
 }
 
 struct Flip {
