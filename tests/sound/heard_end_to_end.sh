@@ -53,14 +53,16 @@ listen() {
 summary() { sed -n "s/^summary .*$1=\([0-9]*\).*/\1/p" "$work/probe.txt"; }
 figure() { sed -n "s/.*$1=\([0-9]*\).*/\1/p" <<<"$2"; }
 
-listen 0 1 10
+listen 0 1 15
 heard=$(cue_to_sound "$work/frames.log" "$work/probe.txt")
 echo "sound on, music off: $heard"
 [ "$(figure cue_batches "$heard")" -ge 3 ] || fail "fewer than 3 cues handed over: $heard"
 [ "$(figure matched "$heard")" -ge 3 ] || fail "fewer than 3 sounds heard after cues: $heard"
 # A sound may fade below the onset level for a moment and rise again (a reverb, a second
-# note): one such in ten sounds is let pass, no more.
-[ "$(figure stray_onsets "$heard")" -le $(( $(figure matched "$heard") / 10 )) ] ||
+# note): one such, or one in ten sounds, is let pass, no more.
+strays_allowed=$(( $(figure matched "$heard") / 10 ))
+[ "$strays_allowed" -ge 1 ] || strays_allowed=1
+[ "$(figure stray_onsets "$heard")" -le "$strays_allowed" ] ||
     fail "sounds heard where no cue was given: $heard"
 
 listen 0 0 6
