@@ -57,6 +57,7 @@ void FormView::buildWindowControls(Form& f, QImageCanvas& canvas, QWidget& windo
         add<ButtonWidget>(*b, window);
     add<MediaPlayerWidget>(f.mid, window);
     add<ButtonWidget>(f.music_b, window);
+    add<ButtonWidget>(f.sound_b, window);
     buildGrade(f, add<PanelWidget>(f.grade_box, window));
     addList(f.my_list, kMyListPlace);
     buildAbout(f, add<PanelWidget>(f.my_box, window));
