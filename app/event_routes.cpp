@@ -8,6 +8,7 @@
 #include "engine/course_table.h"
 #include "engine/game.h"
 #include "engine/next_stage.h"
+#include "engine/sound_switch.h"
 #include "engine/stage_start.h"
 #include "music/music.h"
 #include "platform/translation.h"
@@ -22,6 +23,7 @@ constexpr ButtonRoute kButtonRoutes[] = {
     {&Form::start, startClick},
     {&Form::next_b, next_bClick},
     {&Form::music_b, music_bClick},
+    {&Form::sound_b, sound_bClick},
     {&Form::Button4, Button4Click, nullptr,
      TRANSLATABLE("Question",
                   "Erase all progress and high scores, and turn the music off? This cannot be "

@@ -71,6 +71,7 @@ void FormView::buildWindowControls(Form& f, QImageCanvas& canvas, QWidget& windo
         add<ButtonWidget>(*b, window);
     add<MediaPlayerWidget>(f.mid, window);
     add<ButtonWidget>(f.music_b, window);
+    add<ButtonWidget>(f.sound_b, window);
     addPanel(f.grade_box, window, [&](PanelWidget& box) { buildGrade(f, box); });
     addList(f.my_list, kMyListPlace);
     addPanel(f.my_box, window, [&](PanelWidget& box) { buildAbout(f, box); });

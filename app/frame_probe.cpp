@@ -53,6 +53,12 @@ Log& log() {
     return log;
 }
 
+std::int64_t nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 }  // namespace
 
 void tick(std::int64_t due_ns, std::int64_t ran_ns) {
@@ -62,10 +68,14 @@ void tick(std::int64_t due_ns, std::int64_t ran_ns) {
 
 void paint() {
     if (!log().on()) return;
-    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                 std::chrono::steady_clock::now().time_since_epoch())
-                                 .count();
+    const std::int64_t now = nowNs();
     log().add("paint " + std::to_string(now), now);
+}
+
+void cues(int count) {
+    if (!log().on()) return;
+    const std::int64_t now = nowNs();
+    log().add("cues " + std::to_string(now) + " " + std::to_string(count), now);
 }
 
 }  // namespace frame_probe

@@ -62,9 +62,8 @@ void GameShell::open() {
 }
 
 void GameShell::afterHandler() {
+    sounds_.afterHandler(game_);
     window_->mirror();
-    // Each handler's cues are taken here, so they never pile up.
-    game_.state.cues.clear();
     timers_->sync();
     // A pause waits for a ball in play; should a command end the play meanwhile, nothing waits.
     if (paused_ && !game_.state.playing) resume();

@@ -9,6 +9,7 @@
 #include "app/gamepad.h"
 #include "app/key_input.h"
 #include "app/notice_forwarder.h"
+#include "app/sound_relay.h"
 #include "app/timer_driver.h"
 #include "events/dispatcher.h"
 
@@ -47,6 +48,9 @@ class GameShell {
 
     Gamepad& gamepad() { return *pad_; }
 
+    // Where the sounds of play go after each handler; until this is called they are dropped.
+    void playSounds(SoundRelay relay) { sounds_ = std::move(relay); }
+
   private:
     void afterHandler();
     bool askInABox(const QString& question);
@@ -62,6 +66,7 @@ class GameShell {
     std::unique_ptr<NoticeForwarder> notices_;
     std::unique_ptr<KeyInput> keys_;
     std::unique_ptr<Gamepad> pad_;
+    SoundRelay sounds_;
     bool paused_ = false;
     std::optional<int> pointer_x_;  // the last move seen while paused
 };

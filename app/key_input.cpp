@@ -19,6 +19,18 @@ constexpr std::array<std::pair<int, GameKey>, 8> kKeys{{
     {Qt::Key_Z, GameKey::Mirror},
 }};
 
+// Keys that stand for a button of the window: a press clicks it, as the pointer would.
+constexpr std::array<std::pair<int, Button Form::*>, 1> kButtonKeys{{
+    {Qt::Key_S, &Form::sound_b},
+}};
+
+Button Form::*buttonOf(int qt_key) {
+    for (const auto& [qt, button] : kButtonKeys) {
+        if (qt == qt_key) return button;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 KeyInput::KeyInput(QWidget& window, Send send) : window_(window), send_(std::move(send)) {
@@ -44,6 +56,10 @@ bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
     if (qobject_cast<QAbstractScrollArea*>(widget)) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (Button Form::*button = buttonOf(key->key())) {
+        if (press && !key->isAutoRepeat()) send_(GameEvent::click(button));
+        return true;
+    }
     const std::optional<GameKey> game_key = gameKeyOf(key->key());
     if (!game_key) return false;
     if (!key->isAutoRepeat())

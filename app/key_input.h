@@ -9,9 +9,9 @@
 class QWidget;
 
 // The game's keys, read from the keyboard while the game's window has it: ← → and A D steer the
-// bar, W and ↑ launch, X explodes, Z mirrors. A key held sends its press once (the desktop's
-// repeats are dropped) and its release. A list or a text the player is reading keeps its own
-// arrows.
+// bar, W and ↑ launch, X explodes, Z mirrors; S clicks the sound switch, as its button would. A
+// key held sends its press once (the desktop's repeats are dropped) and its release. A list or a
+// text the player is reading keeps its own arrows.
 class KeyInput : public QObject {
   public:
     using Send = std::function<void(const GameEvent&)>;

@@ -7,6 +7,7 @@
 #include "app/rule_hints.h"
 #include "engine/form.h"
 #include "engine/music_track.h"
+#include "engine/sound_switch.h"
 #include "platform/picture.h"
 #include "platform/translation.h"
 
@@ -110,7 +111,9 @@ void layOutStatusColumn(Form& f) {
     label(f.name_l2, 0, 400, 401, 21, colours::kPurple,
           font(21, colours::kFuchsia, Style::BoldItalic), "ZELVON BLOCK > No.6,All or ZERO!!");
     f.name_l2.word_wrap = true;
-    button(f.music_b, 400, 400, 145, 21, kMusicOffCaption);
+    // The music and the sound effects switches share the place under the status column.
+    button(f.music_b, 400, 400, 73, 21, kMusicOffCaption);
+    button(f.sound_b, 472, 400, 73, 21, soundCaption(true));
 }
 
 void layOutMaintenanceRow(Form& f) {

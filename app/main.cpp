@@ -21,12 +21,14 @@
 #include "music/fluid_player.h"
 #include "platform/course_channel.h"
 #include "platform/language.h"
+#include "platform/player_settings_file.h"
 #include "platform/program_folder.h"
 #include "platform/program_info.h"
 #include "platform/qimage_canvas.h"
 #include "platform/random_source.h"
 #include "platform/translation.h"
 #include "records/new_player.h"
+#include "sound/sdl_sound_player.h"
 
 namespace {
 
@@ -168,6 +170,9 @@ int main(int argc, char* argv[]) {
             return 0;
         }
         Game game(canvas, player, random, std::move(files));
+        const std::filesystem::path settings_file = playerSettingsPath();
+        game.settings = readPlayerSettings(settings_file, std::cerr);
+        SdlSoundPlayer sounds(game.files.contentFolder() / "snd");
         // Every window of the game, its boxes too, carries the game's icon.
         QApplication::setWindowIcon(gameIcon(game.files));
         game.showResult = showResult;
@@ -178,8 +183,18 @@ int main(int argc, char* argv[]) {
             game, canvas,
             [&shell](const std::string& message) { showErrorBox(&shell.window(), message); },
             FormCreate, FormClose);
+        shell.playSounds(SoundRelay(
+            sounds,
+            [&settings_file](const PlayerSettings& s) {
+                writePlayerSettings(settings_file, s, std::cerr);
+            },
+            game.settings));
         // The music loads once the window is on screen, or after a second if it is never shown.
-        shell.window().onFirstPaint = [&player] { player.releaseLoading(); };
+        // The sound effects get their device ready then too, when sound is on.
+        shell.window().onFirstPaint = [&player, &sounds, &game] {
+            player.releaseLoading();
+            if (game.settings.sound) sounds.open();
+        };
         QTimer::singleShot(1000, [&player] { player.releaseLoading(); });
         shell.open();
         std::optional<CourseRequests> requests;

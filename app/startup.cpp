@@ -5,6 +5,7 @@
 #include "courses/selection.h"
 #include "engine/game.h"
 #include "engine/music_track.h"
+#include "engine/sound_switch.h"
 #include "platform/picture.h"
 #include "records/own_selection.h"
 #include "records/progress_file.h"
@@ -37,6 +38,7 @@ void FormCreate(Game& g) {
     g.state.hide_banner = false;
     readProgress(g);
     startTitleMusic(g);
+    showSoundSwitch(g);
     readScoreRecord(g);
     moveTo(f.select_box2, 0, 160);
     moveTo(f.end_box, 0, 0);

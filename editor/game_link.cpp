@@ -44,6 +44,12 @@ fs::path courseFolder() {
     return courses;
 }
 
+fs::path gameSoundFolder() {
+    const fs::path game = gameProgram();
+    const fs::path folder = game.has_parent_path() ? game.parent_path() : programFolder();
+    return locateGameFiles(folder, PlayerHome::fromEnvironment()).contentFolder() / "snd";
+}
+
 fs::path newCoursePath(const fs::path& folder) {
     for (int n = 1;; ++n) {
         const fs::path path = folder / (n == 1 ? std::string("my-course.stages")

@@ -17,5 +17,8 @@ std::filesystem::path courseFolder();
 // $XDG_DATA_HOME/zelvon-block.
 std::filesystem::path recordsFolder();
 
+// The folder of the game's sound effects (snd/ beside its content).
+std::filesystem::path gameSoundFolder();
+
 // A name in `folder` for a new course that no file has yet: my-course.stages, my-course-2.stages…
 std::filesystem::path newCoursePath(const std::filesystem::path& folder);

@@ -8,10 +8,13 @@
 
 #include "editor/editor_window.h"
 #include "editor/game_link.h"
+#include "editor/play_view.h"
 #include "platform/error.h"
 #include "platform/language.h"
+#include "platform/player_settings_file.h"
 #include "platform/program_info.h"
 #include "platform/translation.h"
+#include "sound/sdl_sound_player.h"
 
 namespace {
 
@@ -62,6 +65,11 @@ int main(int argc, char** argv) {
         EditorWindow window(!language.rest.empty()
                                 ? EditorWindow::documentFor(language.rest[0], problems)
                                 : StageDocument::newCourse(newCoursePath(courseFolder())));
+        // A test play sounds as the game does, unless the player switched the sounds off there.
+        SdlSoundPlayer sounds(gameSoundFolder());
+        if (readPlayerSettings(playerSettingsPath(), std::cerr).sound) {
+            window.findChild<PlayView*>(QStringLiteral("playView"))->playSounds(&sounds);
+        }
         window.show();
         window.showProblems(problems);
         return QApplication::exec();

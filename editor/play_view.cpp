@@ -9,6 +9,7 @@
 
 #include "editor/verify_panel.h"
 #include "sim/autopilot_proof.h"
+#include "sound/sound_player.h"
 
 // The field as the game draws it; its mouse is the player's.
 class PlaySurface : public QWidget {
@@ -103,6 +104,7 @@ void PlayView::start(const std::filesystem::path& mapFile, std::unique_ptr<Rando
     auto sim = std::make_unique<Simulation>(canvas_, *random_, ProofOptions::kTicksPerSecond);
     sim->start(mapFile);
     sim_ = std::move(sim);
+    if (sounds_) sounds_->open();
     clock_.start();
     schedule_.start(clock_.nsecsElapsed(),
                     TickSchedule::periodFor(sim_->game().form.Timer1.interval));
@@ -126,6 +128,7 @@ void PlayView::runTick() {
     if (!sim_) return;
     if (autopilot_) autopilot_->beforeTick(*sim_);
     sim_->tick();
+    passCues();
     showStatus();
     surface_->update();
 }
@@ -145,4 +148,10 @@ void PlayView::showStatus() {
     score_->setText(QStringLiteral("SCORE %1").arg(s.score));
     const Outcome outcome = sim_->outcome();
     outcome_->setText(outcome == Outcome::Running ? QString() : outcomeWord(outcome).toUpper());
+}
+
+// The sounds of the last tick and of the clicks before it, as the game's window plays them.
+void PlayView::passCues() {
+    const Cues& cues = sim_->slotCues();
+    if (sounds_ && !cues.empty()) sounds_->play(cues);
 }

@@ -13,6 +13,7 @@
 #include "sim/simulation.h"
 
 class QLabel;
+class SoundPlayer;
 class PlaySurface;
 
 // A stage played inside the editor with the game's engine at the game's tick: the game's own
@@ -29,6 +30,9 @@ class PlayView : public QWidget {
     void startReplay(const std::filesystem::path& mapFile, int seed, bool mayExplode);
     void stop();
 
+    // Where the sounds of play go, as in the game; none without a player.
+    void playSounds(SoundPlayer* player) { sounds_ = player; }
+
     void setZoom(int zoom);
     bool playing() const { return sim_ != nullptr; }
     const Simulation* simulation() const { return sim_.get(); }
@@ -41,6 +45,7 @@ class PlayView : public QWidget {
     void onTimer();
     void showStatus();
     void apply(const GameEvent& event);
+    void passCues();
 
     QImageCanvas canvas_;
     std::unique_ptr<RandomSource> random_;
@@ -50,6 +55,7 @@ class PlayView : public QWidget {
     QElapsedTimer clock_;
     QTimer timer_;
     int zoom_ = 1;
+    SoundPlayer* sounds_ = nullptr;
 
     PlaySurface* surface_;
     QLabel* time_;

@@ -17,7 +17,7 @@ struct Form {
     Label Label1, score_l, hi_l, Label3, Label4, Label7, score_l2, Label2, combo_l, Label5;
     Gauge sp_l2, bar_l;
     Label my_l, time_l, name_l, stage_l, corse_l, name_l2;
-    Button start, next_b, music_b;
+    Button start, next_b, music_b, sound_b;
 
     // Maintenance row and the text area under it.
     Button Button4, Button7, Button6, Button9, Button1, Button8;

@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/game_files.h"
 #include "platform/media_player.h"
+#include "platform/player_settings.h"
 #include "platform/random_source.h"
 
 // The one shared game: its state, the window's controls as data, and the services the handlers
@@ -25,6 +26,8 @@ struct Game {
     MediaPlayer& mid;
     RandomSource& random;
     GameFiles files;
+    // The player's settings, read from their settings file at start-up.
+    PlayerSettings settings;
     // The player's own courses, offered beside the shipped ones; empty for most players.
     std::vector<OwnCourse> ownCourses;
 

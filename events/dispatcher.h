@@ -46,6 +46,10 @@ class Dispatcher {
 
     void dispatch(const GameEvent& event);
 
+    // A step that is no event of the window's (a course handed in by another program, a test's
+    // scene), taken through the same door: its error is caught and shown after the update.
+    void run(const std::function<void(Game&)>& step);
+
     // Brings whoever drives the game up to date with a state changed outside any event (a test
     // setting up a scene).
     void update();

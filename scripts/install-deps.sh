@@ -8,10 +8,11 @@ packages=(
   qt6-translations-l10n
   libjpeg62-turbo-dev
   libfluidsynth-dev timgm6mb-soundfont
-  libsdl2-dev
+  libsdl2-dev libreaderwriterqueue-dev
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils
+  pulseaudio pulseaudio-utils libpulse-dev
   clang-16 libclang-rt-16-dev
   dpkg-dev desktop-file-utils appstream lintian shared-mime-info xdg-utils libfile-mimeinfo-perl
   locales

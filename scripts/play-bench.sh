@@ -16,11 +16,18 @@
 #   latency in play  the same measure with the ball in play: ball-keeper keeps it for
 #              PLAY_SECONDS and times each of its own moves that takes the bar 4 pixels or more
 #              (the bar's bottom edge, row 372, which the ball in play never reaches).
+#   sound      on a private PulseAudio with a null sink, the game played for PLAY_SECONDS while
+#              sound-probe records the sink's monitor: cue to sound, from the frame log's note
+#              of cues handed to the sound player to the first sample of the next sound onset
+#              the server played (p50/p99 in ms, music off so that only the effects sound);
+#              the peak with sound and music off (0: nothing was played); the samples at full
+#              scale with both on (0: nothing clipped).
 # First, for scale: what ball-keeper's reading costs the X server alone, and what paint-floor (a
 # bare Qt widget painting a ball-sized square at the same 64 a second) costs alone.
 # CPU is % of one core: utime+stime from /proc over the wall time. Prints a line per run and
 # the median of the rounds; the spread of the rounds is the method's error on a busy machine.
 #
+# PHASES=<names> runs only these of "cpu latency sound" (default: all three).
 # GAME=<game folder> measures another build's game (default: this checkout's Release build).
 # FRAME_LOGS=<folder> keeps each run's frame log there, as music<0|1>-round<N>.log.
 set -euo pipefail
@@ -29,20 +36,25 @@ rounds=${1:-3}
 play_seconds=${2:-20}
 idle_seconds=${IDLE_SECONDS:-10}
 latency_samples=${LATENCY_SAMPLES:-200}
+phases=" ${PHASES:-cpu latency sound} "
+phase() { [[ $phases == *" $1 "* ]]; }
 
 scripts/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j2 --target zelvon-block new_player_records music pictures stages \
-    ball-keeper paint-floor latency-probe >/dev/null
+    ball-keeper paint-floor latency-probe sounds sound-probe >/dev/null
 keeper=$PWD/build/release/bench/play/ball-keeper
 probe=$PWD/build/release/bench/play/latency-probe
 floor=$PWD/build/release/bench/play/paint-floor
+sound_probe=$PWD/build/release/tests/sound/sound-probe
 game_source=${GAME:-$PWD/build/release/game}
 
 bound=60
 # shellcheck source=../tests/support/x_session.sh
 source tests/support/x_session.sh
-open_session game_pid floor_pid
+# shellcheck source=../tests/support/listening.sh
+source tests/support/listening.sh
+open_session game_pid floor_pid sound_server_pid
 start_x 1024x768
 hz=$(getconf CLK_TCK)
 
@@ -77,14 +89,19 @@ frame_figures() {
 }
 
 # A fresh new player's game folder, the game started in it: sets game_pid and mapped (ms).
+# SOUND (default 1) is the player's sound switch.
 start_fresh_game() {
-    local music=$1
+    local music=$1 sound=${2:-1}
     rm -rf "$work/game" "$work/home" "$work/frames.log"
     cp -a "$game_source" "$work/game"
     cp "$PWD/build/release/game/dat/my.dat" "$work/game/dat/my.dat"
     cp "$PWD/build/release/game/成績.txt" "$work/game/成績.txt"
     sed -i "\$ s/^[01]/$music/" "$work/game/dat/my.dat"
     mkdir -p "$work/home/runtime" && chmod 700 "$work/home/runtime"
+    if [ "$sound" = 0 ]; then
+        mkdir -p "$work/home/.config/zelvon-block"
+        printf '[sound]\neffects=false\n' >"$work/home/.config/zelvon-block/settings.ini"
+    fi
     (cd "$work/game" && HOME="$work/home" XDG_RUNTIME_DIR="$work/home/runtime" \
         ZELVON_FRAME_LOG="$work/frames.log" "$keeper" start ./zelvon-block \
         >"$work/start.txt" 2>"$work/stderr.txt")
@@ -135,6 +152,8 @@ run_once() {
         "stderr_lines=$(wc -l <"$work/stderr.txt")"
 }
 
+touch "$work/runs.txt"
+if phase cpu; then
 # What reading the field costs the X server by itself, on an empty screen: part of every
 # play figure of the X server below.
 a=$(cpu_ticks "$xvfb_pid"); s=$(now)
@@ -155,6 +174,7 @@ echo "paint-floor alone: cpu=$(percent "$a" "$b" "$s" "$e") xserver_cpu=$(percen
 for round in $(seq "$rounds"); do
     for music in 1 0; do run_once "$music" "$round"; done
 done | tee "$work/runs.txt"
+fi
 
 # Pointer to pixels, the ball resting on the bar: the bar's bottom edge (808080) in the field's
 # row 372, its left end at the pointer's x less half the bar's width. The rows above it would do
@@ -195,14 +215,51 @@ latency_in_play_once() {
     stop_game
 }
 
+if phase latency; then
 for round in $(seq "$rounds"); do
     latency_once "$round"
     latency_in_play_once "$round"
 done
+fi
+
+# One play of course 1 while sound-probe listens: MUSIC SOUND ROUND; prints the probe's summary
+# and, with sound on, the cue-to-sound figures.
+sound_once() {
+    local music=$1 sound=$2 round=$3
+    start_fresh_game "$music" "$sound"
+    sleep 2
+    window_origin
+    click 92 175; sleep 1      # FIRST CORSE
+    click 472 345; sleep 1.5   # START
+    local load
+    load=$(cut -d' ' -f1 /proc/loadavg)
+    "$sound_probe" $((play_seconds + 2)) >"$work/probe.txt" 2>"$work/probe.log" &
+    local probe_pid=$!
+    sleep 0.5
+    click 200 385              # launch
+    "$keeper" keep "$play_seconds" "$ox" "$oy" >"$work/keep.txt"
+    wait "$probe_pid" || true
+    stop_game
+    local figures=""
+    [ "$sound" = 1 ] && figures=$(cue_to_sound "$work/frames.log" "$work/probe.txt")
+    echo "sound music=$music sound=$sound round=$round $(sed -n 's/^summary //p' "$work/probe.txt")" \
+        "$figures $(sed -n 's/.*\(seen=[^ ]*\).*/ball_\1/p' "$work/keep.txt") load1=$load"
+}
+
+if phase sound; then
+start_sound_server "$work/pulse"
+for round in $(seq "$rounds"); do
+    sound_once 0 1 "$round"
+    sound_once 0 0 "$round"
+    sound_once 1 1 "$round"
+done
+stop_sound_server
+fi
 
 # The median of each figure over the rounds, music on and off.
 echo
 for music in 1 0; do
+    phase cpu || break
     grep "^music=$music " "$work/runs.txt" | awk -v music="$music" '
         { for (i = 1; i <= NF; i++) { split($i, kv, "="); v[kv[1], NR] = kv[2]; if (NR == 1) keys[++k] = kv[1] } }
         END {

@@ -9,6 +9,7 @@
 #include "courses/selection.h"
 #include "engine/course_table.h"
 #include "engine/game.h"
+#include "engine/sound_switch.h"
 #include "engine/status.h"
 
 // The moments of the game that put the translated texts on the window: the layout, each hover
@@ -39,6 +40,7 @@ inline std::vector<Scene> textScenes() {
         {"the grade", grade_bMouseMove},
         {"back from the grade", Button11MouseMove},
         {"the music library", m_bMouseMove},
+        {"sound off", sound_bClick},
         {"the time",
          [](Game& g) {
              g.state.time_left = 150;

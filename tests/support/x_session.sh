@@ -7,6 +7,8 @@
 # and of the folder. A script with more to undo sets its own trap and calls close_session.
 open_session() {
     work=$(mktemp -d)
+    # The games under test keep their settings here, never in the home of whoever runs them.
+    export XDG_CONFIG_HOME="$work/config"
     xvfb_pid=
     session_programs=("$@")
     local name
