@@ -385,18 +385,6 @@ Save (Ctrl+S) writes the course as it would be written by hand; a stage you did 
         <translation> — the course has %1★</translation>
     </message>
     <message>
-        <source>person</source>
-        <translation>person</translation>
-    </message>
-    <message>
-        <source>balls lost</source>
-        <translation>balls lost</translation>
-    </message>
-    <message>
-        <source>; a person clears it in %1 of %2 seeds, losing %3 balls a run</source>
-        <translation>; a person clears it in %1 of %2 seeds, losing %3 balls a run</translation>
-    </message>
-    <message>
         <source>clear</source>
         <translation>clear</translation>
     </message>
@@ -411,6 +399,10 @@ Save (Ctrl+S) writes the course as it would be written by hand; a stage you did 
     <message>
         <source>running</source>
         <translation>running</translation>
+    </message>
+    <message>
+        <source>; the modelled people clear it in %1 % of %2 runs, losing %3 balls a run</source>
+        <translation>; the modelled people clear it in %1 % of %2 runs, losing %3 balls a run</translation>
     </message>
 </context>
 <context>
@@ -942,8 +934,15 @@ player&apos;s records.
 </translation>
     </message>
     <message>
+        <source>%1 needs a course file</source>
+        <translation>%1 needs a course file</translation>
+    </message>
+    <message>
         <source>Usage: zelvon-block [--play FILE.stages] [FILE.stages...]
 The block-breaking game. Steer the bar with the mouse and break every block.
+Keys: Left/Right or A/D steer, W or Up launches, X explodes, Z mirrors, Esc, P or Pause
+pauses. A pad: the left stick or the cross steers, A launches, X explodes, B mirrors, START
+pauses.
 
 A FILE.stages given here is offered on the selection screen under &gt;&gt;MY COURSES, beside
 the courses in the player&apos;s course folder ($XDG_DATA_HOME/zelvon-block/courses, or the
@@ -957,6 +956,9 @@ game folder&apos;s courses/ for a game run from its folder). Make one with zelvo
 </source>
         <translation>Usage: zelvon-block [--play FILE.stages] [FILE.stages...]
 The block-breaking game. Steer the bar with the mouse and break every block.
+Keys: Left/Right or A/D steer, W or Up launches, X explodes, Z mirrors, Esc, P or Pause
+pauses. A pad: the left stick or the cross steers, A launches, X explodes, B mirrors, START
+pauses.
 
 A FILE.stages given here is offered on the selection screen under &gt;&gt;MY COURSES, beside
 the courses in the player&apos;s course folder ($XDG_DATA_HOME/zelvon-block/courses, or the
@@ -968,10 +970,6 @@ game folder&apos;s courses/ for a game run from its folder). Make one with zelvo
   --help        show this and exit
   --version     show the version and the licence and exit
 </translation>
-    </message>
-    <message>
-        <source>%1 needs a course file</source>
-        <translation>%1 needs a course file</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1194,26 @@ game folder&apos;s courses/ for a game run from its folder). Make one with zelvo
         <source>cannot write &quot;%1&quot; in Shift-JIS: Shift-JIS has no code for &quot;%2&quot; in column %3</source>
         <translation>cannot write &quot;%1&quot; in Shift-JIS: Shift-JIS has no code for &quot;%2&quot; in column %3</translation>
     </message>
+    <message>
+        <source>the settings file %1 cannot be read; it starts again with the defaults</source>
+        <translation>the settings file %1 cannot be read; it starts again with the defaults</translation>
+    </message>
+    <message>
+        <source>the settings cannot be saved in %1</source>
+        <translation>the settings cannot be saved in %1</translation>
+    </message>
+    <message>
+        <source>sound effects are off: no audio device (%1)</source>
+        <translation>sound effects are off: no audio device (%1)</translation>
+    </message>
+    <message>
+        <source>the sound effect %1 cannot be played (%2)</source>
+        <translation>the sound effect %1 cannot be played (%2)</translation>
+    </message>
+    <message>
+        <source>sound effects are off: the sound server went away</source>
+        <translation>sound effects are off: the sound server went away</translation>
+    </message>
 </context>
 <context>
     <name>new-stage</name>
@@ -1236,16 +1254,6 @@ and redistribute it. There is NO WARRANTY, to the extent permitted by law.
         <translation>.</translation>
     </message>
     <message>
-        <source>左クリック：ボールを発射する。プレイ中の左クリックはボールを爆破し、周りのブロックを消す（ボールを１個失う）。
-右クリック：ボールの左右の向きを逆にする（TIME－５）。
-TIMEが０になる前に壊せるブロックをすべて壊せばステージクリア。Comboが続くほど得点が増える。
-コースの１０面目に進めるのは、ボールを一度も落とさずに９面目までクリアしたときだけ（落としていても１０回に１回は進める）。爆破したボールは落としたうちに入らない。</source>
-        <translation>Left click: launch the ball. In play, a left click explodes the ball and clears the blocks around it (it costs a ball).
-Right click: turn the ball&apos;s left-right travel round (TIME -5).
-Break every breakable block before TIME reaches 0 to clear a stage; the longer the Combo, the more every block pays.
-The tenth stage of a course is reached only by a run that lost no ball up to the ninth (or, having lost one, one time in ten). An exploded ball does not count as lost.</translation>
-    </message>
-    <message>
         <source>SPEED：SLOWで遅くなったボールが元の速さに戻るまでの残り時間</source>
         <translation>SPEED: how long the ball stays slowed down by a SLOW item</translation>
     </message>
@@ -1272,6 +1280,20 @@ The tenth stage of a course is reached only by a run that lost no ball up to the
     <message>
         <source>MUSIC ONのときクリックで音楽を止め、MUSIC OFFのときクリックで鳴らす。</source>
         <translation>MUSIC ON: click to turn the music off. MUSIC OFF: click to turn it on.</translation>
+    </message>
+    <message>
+        <source>左クリック：ボールを発射する。プレイ中の左クリックはボールを爆破し、周りのブロックを消す（ボールを１個失う）。
+右クリック：ボールの左右の向きを逆にする（TIME－５）。
+TIMEが０になる前に壊せるブロックをすべて壊せばステージクリア。Comboが続くほど得点が増える。
+コースの１０面目に進めるのは、ボールを一度も落とさずに９面目までクリアしたときだけ（落としていても１０回に１回は進める）。爆破したボールは落としたうちに入らない。
+キー：←→かＡＤでバーを動かす（押し続けると速くなる）。Ｗか↑で発射、Ｘで爆破、Ｚで左右反転、Esc・Ｐ・Pauseで一時停止。
+パッド：左スティック（傾けるほど速い）か十字キーでバーを動かす。Ａで発射、Ｘで爆破、Ｂで左右反転、STARTで一時停止。</source>
+        <translation>Left click: launch the ball. In play, a left click explodes the ball and clears the blocks around it (it costs a ball).
+Right click: turn the ball&apos;s left-right travel round (TIME -5).
+Break every breakable block before TIME reaches 0 to clear a stage; the longer the Combo, the more every block pays.
+The tenth stage of a course is reached only by a run that lost no ball up to the ninth (or, having lost one, one time in ten). An exploded ball does not count as lost.
+Keys: ← → or A D move the bar (faster while held); W or ↑ launches, X explodes, Z mirrors; Esc, P or Pause pauses.
+A pad: the left stick (the further it tilts, the faster) or the cross moves the bar; A launches, X explodes, B mirrors, START pauses.</translation>
     </message>
 </context>
 <context>
@@ -1546,22 +1568,6 @@ The tenth stage of a course is reached only by a run that lost no ball up to the
         <translation>not as map files are written (the game reads it); convert it to rewrite it</translation>
     </message>
     <message>
-        <source>usage: zelvon-stage-tool check FILE...
-       zelvon-stage-tool convert IN OUT
-       zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]
-                [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
-       zelvon-stage-tool legend
-       zelvon-stage-tool --help | --version
-</source>
-        <translation>usage: zelvon-stage-tool check FILE...
-       zelvon-stage-tool convert IN OUT
-       zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]
-                [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
-       zelvon-stage-tool legend
-       zelvon-stage-tool --help | --version
-</translation>
-    </message>
-    <message>
         <source>--seeds takes a whole number of 1 or more</source>
         <translation>--seeds takes a whole number of 1 or more</translation>
     </message>
@@ -1586,8 +1592,32 @@ The tenth stage of a course is reached only by a run that lost no ball up to the
         <translation>--player is autopilot or human, not &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>the person&apos;s options (--reaction-ticks, --aim-error, --hand-speed, --foresee) go with --player human</source>
-        <translation>the person&apos;s options (--reaction-ticks, --aim-error, --hand-speed, --foresee) go with --player human</translation>
+        <source>the person&apos;s options (--member, --reaction-ticks, --aim-error, --hand-speed, --foresee) go with --player human</source>
+        <translation>the person&apos;s options (--member, --reaction-ticks, --aim-error, --hand-speed, --foresee) go with --player human</translation>
+    </message>
+    <message>
+        <source>--member plays the member as drawn, without the person&apos;s options</source>
+        <translation>--member plays the member as drawn, without the person&apos;s options</translation>
+    </message>
+    <message>
+        <source>usage: zelvon-stage-tool check FILE...
+       zelvon-stage-tool convert IN OUT
+       zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]
+                [--member N|usual] [--reaction-ticks N] [--aim-error PX] [--hand-speed PX]
+                [--foresee N]
+       zelvon-stage-tool population
+       zelvon-stage-tool legend
+       zelvon-stage-tool --help | --version
+</source>
+        <translation>usage: zelvon-stage-tool check FILE...
+       zelvon-stage-tool convert IN OUT
+       zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]
+                [--member N|usual] [--reaction-ticks N] [--aim-error PX] [--hand-speed PX]
+                [--foresee N]
+       zelvon-stage-tool population
+       zelvon-stage-tool legend
+       zelvon-stage-tool --help | --version
+</translation>
     </message>
     <message>
         <source>Usage: zelvon-stage-tool COMMAND ...
@@ -1600,9 +1630,12 @@ What the stage editor of zelvon-block does to a file, from the command line.
   verify FILE [--seeds N] the autopilot&apos;s proof under seeds 1..N (default 5): a map file
                           one line a seed, a course source one line a stage; exit
                           status 1 when a stage is not cleared under most seeds
-    [--player human]      the modelled person instead of the autopilot, with
+    [--player human]      the population of modelled people instead of the autopilot:
+                          12 members under seeds 1..N (default 3), one line a run
+    [--member N|usual]    only member N of it (usual: member 1, the person at the defaults)
     [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
-                          (see zelvon-stage-tool(6))
+                          only the usual person, so changed (see zelvon-stage-tool(6))
+  population              the modelled people of --player human, one line a member
   legend                  the table of block codes
   --lang ja|en            speak Japanese or English, whatever the locale says
   --help                  show this and exit
@@ -1618,9 +1651,12 @@ What the stage editor of zelvon-block does to a file, from the command line.
   verify FILE [--seeds N] the autopilot&apos;s proof under seeds 1..N (default 5): a map file
                           one line a seed, a course source one line a stage; exit
                           status 1 when a stage is not cleared under most seeds
-    [--player human]      the modelled person instead of the autopilot, with
+    [--player human]      the population of modelled people instead of the autopilot:
+                          12 members under seeds 1..N (default 3), one line a run
+    [--member N|usual]    only member N of it (usual: member 1, the person at the defaults)
     [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
-                          (see zelvon-stage-tool(6))
+                          only the usual person, so changed (see zelvon-stage-tool(6))
+  population              the modelled people of --player human, one line a member
   legend                  the table of block codes
   --lang ja|en            speak Japanese or English, whatever the locale says
   --help                  show this and exit
@@ -1656,6 +1692,14 @@ What the stage editor of zelvon-block does to a file, from the command line.
     <message>
         <source>左クリック&#x3000;&gt;&gt;&#x3000;ボールを爆破させる（ボールを１個失う）&#x3000;&#x3000;&#x3000;右クリック&#x3000;&gt;&gt;&#x3000;ボールの軌道を左右逆に変化させる（TIME－５）時間内に全ブロックを破壊せよ、Comboを操り高得点を目指すのだ。</source>
         <translation>Left click &gt;&gt; launch the ball; in play, explode it (costs a ball). Right click &gt;&gt; mirror its path (TIME -5). Break every block in time; chain Combos for a high score.</translation>
+    </message>
+    <message>
+        <source>効果音 ON</source>
+        <translation>SOUND ON</translation>
+    </message>
+    <message>
+        <source>効果音 OFF</source>
+        <translation>SOUND OFF</translation>
     </message>
 </context>
 </TS>

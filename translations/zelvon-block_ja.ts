@@ -385,18 +385,6 @@ F5 でゲームのエンジンによるテストプレイ（Esc で戻る）。F
         <translation> ― コースのレベルは %1★</translation>
     </message>
     <message>
-        <source>person</source>
-        <translation>人</translation>
-    </message>
-    <message>
-        <source>balls lost</source>
-        <translation>落としたボール</translation>
-    </message>
-    <message>
-        <source>; a person clears it in %1 of %2 seeds, losing %3 balls a run</source>
-        <translation>、人は %2 シード中 %1 でクリアし、１回に %3 個のボールを落とす</translation>
-    </message>
-    <message>
         <source>clear</source>
         <translation>クリア</translation>
     </message>
@@ -411,6 +399,10 @@ F5 でゲームのエンジンによるテストプレイ（Esc で戻る）。F
     <message>
         <source>running</source>
         <translation>プレイ中</translation>
+    </message>
+    <message>
+        <source>; the modelled people clear it in %1 % of %2 runs, losing %3 balls a run</source>
+        <translation>、人のモデルの集団は %2 回中 %1 % でクリアし、１回に %3 個のボールを落とす</translation>
     </message>
 </context>
 <context>
@@ -942,8 +934,15 @@ zelvon-block のステージエディター。コースソース（FILE.stages�
 </translation>
     </message>
     <message>
+        <source>%1 needs a course file</source>
+        <translation>%1 にはコースのファイルが必要です</translation>
+    </message>
+    <message>
         <source>Usage: zelvon-block [--play FILE.stages] [FILE.stages...]
 The block-breaking game. Steer the bar with the mouse and break every block.
+Keys: Left/Right or A/D steer, W or Up launches, X explodes, Z mirrors, Esc, P or Pause
+pauses. A pad: the left stick or the cross steers, A launches, X explodes, B mirrors, START
+pauses.
 
 A FILE.stages given here is offered on the selection screen under &gt;&gt;MY COURSES, beside
 the courses in the player&apos;s course folder ($XDG_DATA_HOME/zelvon-block/courses, or the
@@ -957,6 +956,8 @@ game folder&apos;s courses/ for a game run from its folder). Make one with zelvo
 </source>
         <translation>使い方: zelvon-block [--play FILE.stages] [FILE.stages...]
 ブロック崩しゲーム。マウスでバーを動かし、すべてのブロックを壊す。
+キー: ←→ か A D でバーを動かす、W か ↑ で発射、X で爆破、Z で左右反転、Esc・P・Pause で一時停止。
+パッド: 左スティックか十字キーでバーを動かす、A で発射、X で爆破、B で左右反転、START で一時停止。
 
 ここに渡した FILE.stages は、選択画面の &gt;&gt;MY COURSES に、プレイヤーのコースフォルダー
 （$XDG_DATA_HOME/zelvon-block/courses、フォルダーから起動したゲームではゲームフォルダーの
@@ -968,10 +969,6 @@ courses/）にあるコースと並んで出る。コースは zelvon-editor で
   --help        この説明を表示して終了する
   --version     バージョンとライセンスを表示して終了する
 </translation>
-    </message>
-    <message>
-        <source>%1 needs a course file</source>
-        <translation>%1 にはコースのファイルが必要です</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1193,26 @@ courses/）にあるコースと並んで出る。コースは zelvon-editor で
         <source>cannot write &quot;%1&quot; in Shift-JIS: Shift-JIS has no code for &quot;%2&quot; in column %3</source>
         <translation>「%1」は Shift-JIS で書けません：%3 文字目の「%2」は Shift-JIS にありません</translation>
     </message>
+    <message>
+        <source>the settings file %1 cannot be read; it starts again with the defaults</source>
+        <translation>設定ファイル %1 を読めません。初期設定でやり直します</translation>
+    </message>
+    <message>
+        <source>the settings cannot be saved in %1</source>
+        <translation>設定を %1 に保存できません</translation>
+    </message>
+    <message>
+        <source>sound effects are off: no audio device (%1)</source>
+        <translation>効果音は鳴りません: オーディオデバイスがありません（%1）</translation>
+    </message>
+    <message>
+        <source>the sound effect %1 cannot be played (%2)</source>
+        <translation>効果音 %1 を再生できません（%2）</translation>
+    </message>
+    <message>
+        <source>sound effects are off: the sound server went away</source>
+        <translation>効果音は鳴りません: サウンドサーバーが止まりました</translation>
+    </message>
 </context>
 <context>
     <name>new-stage</name>
@@ -1236,16 +1253,6 @@ and redistribute it. There is NO WARRANTY, to the extent permitted by law.
         <translation>。</translation>
     </message>
     <message>
-        <source>左クリック：ボールを発射する。プレイ中の左クリックはボールを爆破し、周りのブロックを消す（ボールを１個失う）。
-右クリック：ボールの左右の向きを逆にする（TIME－５）。
-TIMEが０になる前に壊せるブロックをすべて壊せばステージクリア。Comboが続くほど得点が増える。
-コースの１０面目に進めるのは、ボールを一度も落とさずに９面目までクリアしたときだけ（落としていても１０回に１回は進める）。爆破したボールは落としたうちに入らない。</source>
-        <translation>左クリック：ボールを発射する。プレイ中の左クリックはボールを爆破し、周りのブロックを消す（ボールを１個失う）。
-右クリック：ボールの左右の向きを逆にする（TIME－５）。
-TIMEが０になる前に壊せるブロックをすべて壊せばステージクリア。Comboが続くほど得点が増える。
-コースの１０面目に進めるのは、ボールを一度も落とさずに９面目までクリアしたときだけ（落としていても１０回に１回は進める）。爆破したボールは落としたうちに入らない。</translation>
-    </message>
-    <message>
         <source>SPEED：SLOWで遅くなったボールが元の速さに戻るまでの残り時間</source>
         <translation>SPEED：SLOWで遅くなったボールが元の速さに戻るまでの残り時間</translation>
     </message>
@@ -1272,6 +1279,20 @@ TIMEが０になる前に壊せるブロックをすべて壊せばステージ�
     <message>
         <source>MUSIC ONのときクリックで音楽を止め、MUSIC OFFのときクリックで鳴らす。</source>
         <translation>MUSIC ONのときクリックで音楽を止め、MUSIC OFFのときクリックで鳴らす。</translation>
+    </message>
+    <message>
+        <source>左クリック：ボールを発射する。プレイ中の左クリックはボールを爆破し、周りのブロックを消す（ボールを１個失う）。
+右クリック：ボールの左右の向きを逆にする（TIME－５）。
+TIMEが０になる前に壊せるブロックをすべて壊せばステージクリア。Comboが続くほど得点が増える。
+コースの１０面目に進めるのは、ボールを一度も落とさずに９面目までクリアしたときだけ（落としていても１０回に１回は進める）。爆破したボールは落としたうちに入らない。
+キー：←→かＡＤでバーを動かす（押し続けると速くなる）。Ｗか↑で発射、Ｘで爆破、Ｚで左右反転、Esc・Ｐ・Pauseで一時停止。
+パッド：左スティック（傾けるほど速い）か十字キーでバーを動かす。Ａで発射、Ｘで爆破、Ｂで左右反転、STARTで一時停止。</source>
+        <translation>左クリック：ボールを発射する。プレイ中の左クリックはボールを爆破し、周りのブロックを消す（ボールを１個失う）。
+右クリック：ボールの左右の向きを逆にする（TIME－５）。
+TIMEが０になる前に壊せるブロックをすべて壊せばステージクリア。Comboが続くほど得点が増える。
+コースの１０面目に進めるのは、ボールを一度も落とさずに９面目までクリアしたときだけ（落としていても１０回に１回は進める）。爆破したボールは落としたうちに入らない。
+キー：←→かＡＤでバーを動かす（押し続けると速くなる）。Ｗか↑で発射、Ｘで爆破、Ｚで左右反転、Esc・Ｐ・Pauseで一時停止。
+パッド：左スティック（傾けるほど速い）か十字キーでバーを動かす。Ａで発射、Ｘで爆破、Ｂで左右反転、STARTで一時停止。</translation>
     </message>
 </context>
 <context>
@@ -1546,22 +1567,6 @@ TIMEが０になる前に壊せるブロックをすべて壊せばステージ�
         <translation>マップファイルの書き方と違います（ゲームは読めます）。convert で書き直してください</translation>
     </message>
     <message>
-        <source>usage: zelvon-stage-tool check FILE...
-       zelvon-stage-tool convert IN OUT
-       zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]
-                [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
-       zelvon-stage-tool legend
-       zelvon-stage-tool --help | --version
-</source>
-        <translation>使い方: zelvon-stage-tool check FILE...
-        zelvon-stage-tool convert IN OUT
-        zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]
-                 [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
-        zelvon-stage-tool legend
-        zelvon-stage-tool --help | --version
-</translation>
-    </message>
-    <message>
         <source>--seeds takes a whole number of 1 or more</source>
         <translation>--seeds には 1 以上の整数を指定してください</translation>
     </message>
@@ -1586,8 +1591,32 @@ TIMEが０になる前に壊せるブロックをすべて壊せばステージ�
         <translation>--player に指定できるのは autopilot か human です（「%1」ではなく）</translation>
     </message>
     <message>
-        <source>the person&apos;s options (--reaction-ticks, --aim-error, --hand-speed, --foresee) go with --player human</source>
-        <translation>人の設定（--reaction-ticks、--aim-error、--hand-speed、--foresee）は --player human と一緒に使います</translation>
+        <source>the person&apos;s options (--member, --reaction-ticks, --aim-error, --hand-speed, --foresee) go with --player human</source>
+        <translation>人の設定（--member、--reaction-ticks、--aim-error、--hand-speed、--foresee）は --player human と一緒に使います</translation>
+    </message>
+    <message>
+        <source>--member plays the member as drawn, without the person&apos;s options</source>
+        <translation>--member はその人を引かれたままで遊ばせます。人の設定とは一緒に使えません</translation>
+    </message>
+    <message>
+        <source>usage: zelvon-stage-tool check FILE...
+       zelvon-stage-tool convert IN OUT
+       zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]
+                [--member N|usual] [--reaction-ticks N] [--aim-error PX] [--hand-speed PX]
+                [--foresee N]
+       zelvon-stage-tool population
+       zelvon-stage-tool legend
+       zelvon-stage-tool --help | --version
+</source>
+        <translation>使い方: zelvon-stage-tool check FILE...
+        zelvon-stage-tool convert IN OUT
+        zelvon-stage-tool verify FILE [--seeds N] [--player autopilot|human]
+                 [--member N|usual] [--reaction-ticks N] [--aim-error PX] [--hand-speed PX]
+                 [--foresee N]
+        zelvon-stage-tool population
+        zelvon-stage-tool legend
+        zelvon-stage-tool --help | --version
+</translation>
     </message>
     <message>
         <source>Usage: zelvon-stage-tool COMMAND ...
@@ -1600,9 +1629,12 @@ What the stage editor of zelvon-block does to a file, from the command line.
   verify FILE [--seeds N] the autopilot&apos;s proof under seeds 1..N (default 5): a map file
                           one line a seed, a course source one line a stage; exit
                           status 1 when a stage is not cleared under most seeds
-    [--player human]      the modelled person instead of the autopilot, with
+    [--player human]      the population of modelled people instead of the autopilot:
+                          12 members under seeds 1..N (default 3), one line a run
+    [--member N|usual]    only member N of it (usual: member 1, the person at the defaults)
     [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
-                          (see zelvon-stage-tool(6))
+                          only the usual person, so changed (see zelvon-stage-tool(6))
+  population              the modelled people of --player human, one line a member
   legend                  the table of block codes
   --lang ja|en            speak Japanese or English, whatever the locale says
   --help                  show this and exit
@@ -1618,9 +1650,12 @@ zelvon-block のステージエディターがファイルにすることを、�
   verify FILE [--seeds N] シード 1..N（既定 5）での自動操縦の証明。マップファイルは
                           シードごとに 1 行、コースソースはステージごとに 1 行。
                           過半数のシードでクリアできないステージがあれば終了ステータス 1
-    [--player human]      自動操縦の代わりに人のモデルで。次のオプション付き
+    [--player human]      自動操縦の代わりに人のモデルの集団で。12 人がそれぞれ
+                          シード 1..N（既定 3）で遊び、1 回ごとに 1 行
+    [--member N|usual]    集団の N 番の人だけ（usual は 1 番、既定の設定の人）
     [--reaction-ticks N] [--aim-error PX] [--hand-speed PX] [--foresee N]
-                          （zelvon-stage-tool(6) を参照）
+                          既定の人だけを、こう変えて（zelvon-stage-tool(6) を参照）
+  population              --player human で遊ぶ人のモデルの集団、１人に１行
   legend                  ブロックコードの表
   --lang ja|en            ロケールにかかわらず日本語か英語で話す
   --help                  この説明を表示して終了する
@@ -1656,6 +1691,14 @@ zelvon-block のステージエディターがファイルにすることを、�
     <message>
         <source>左クリック&#x3000;&gt;&gt;&#x3000;ボールを爆破させる（ボールを１個失う）&#x3000;&#x3000;&#x3000;右クリック&#x3000;&gt;&gt;&#x3000;ボールの軌道を左右逆に変化させる（TIME－５）時間内に全ブロックを破壊せよ、Comboを操り高得点を目指すのだ。</source>
         <translation>左クリック&#x3000;&gt;&gt;&#x3000;ボールを爆破させる（ボールを１個失う）&#x3000;&#x3000;&#x3000;右クリック&#x3000;&gt;&gt;&#x3000;ボールの軌道を左右逆に変化させる（TIME－５）時間内に全ブロックを破壊せよ、Comboを操り高得点を目指すのだ。</translation>
+    </message>
+    <message>
+        <source>効果音 ON</source>
+        <translation>効果音 ON</translation>
+    </message>
+    <message>
+        <source>効果音 OFF</source>
+        <translation>効果音 OFF</translation>
     </message>
 </context>
 </TS>
