@@ -90,7 +90,7 @@ SoundClips SdlSoundPlayer::loadClips() {
 
 std::shared_ptr<const SoundClip> SdlSoundPlayer::loadClip(const std::filesystem::path& file,
                                                           const SDL_AudioSpec& mix) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec recorded{};  // the file's own rate, channels and sample format
     Uint8* data = nullptr;
     Uint32 length = 0;
     auto damaged = [&](const char* why) {
@@ -98,10 +98,10 @@ std::shared_ptr<const SoundClip> SdlSoundPlayer::loadClip(const std::filesystem:
                         {file.string(), why}));
         return nullptr;
     };
-    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &length)) return damaged(SDL_GetError());
+    if (!SDL_LoadWAV(file.c_str(), &recorded, &data, &length)) return damaged(SDL_GetError());
     SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, mix.format, mix.channels,
-                          mix.freq) < 0) {
+    if (SDL_BuildAudioCVT(&convert, recorded.format, recorded.channels, recorded.freq, mix.format,
+                          mix.channels, mix.freq) < 0) {
         SDL_FreeWAV(data);
         return damaged(SDL_GetError());
     }

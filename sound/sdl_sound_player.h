@@ -46,7 +46,7 @@ class SdlSoundPlayer : public SoundPlayer {
     void openInBackground();
     SoundClips loadClips();
     std::shared_ptr<const SoundClip> loadClip(const std::filesystem::path& file,
-                                              const SDL_AudioSpec& spec);
+                                              const SDL_AudioSpec& mix);
     bool deviceGone();
     void tell(const std::string& message);
     static void fill(void* self, Uint8* stream, int bytes);

@@ -29,11 +29,11 @@ int main(int argc, char** argv) {
     }
     const double seconds = atof(argv[1]);
     const char* source = argc > 2 ? argv[2] : "measure.monitor";
-    const pa_sample_spec spec = {PA_SAMPLE_S16LE, RATE, 1};
+    const pa_sample_spec format = {PA_SAMPLE_S16LE, RATE, 1};
     const pa_buffer_attr attr = {(uint32_t)-1, (uint32_t)-1, (uint32_t)-1, (uint32_t)-1,
                                  CHUNK * 2};
     int error = 0;
-    pa_simple* in = pa_simple_new(NULL, "sound-probe", PA_STREAM_RECORD, source, "probe", &spec,
+    pa_simple* in = pa_simple_new(NULL, "sound-probe", PA_STREAM_RECORD, source, "probe", &format,
                                   NULL, &attr, &error);
     if (!in) {
         fprintf(stderr, "sound-probe: %s\n", pa_strerror(error));
