@@ -105,8 +105,9 @@ void VerifyPanel::start(const std::filesystem::path& mapFile, int course, int st
             Qt::QueuedConnection);
     };
     worker_ = std::make_unique<std::jthread>([map = map_, options = options_,
-                                              report](std::stop_token stop) {
-        for (int seed = 1; seed <= options.seeds && !stop.stop_requested(); ++seed) {
+                                              report](std::stop_token token) {
+        const StopCheck stop = [&token] { return token.stop_requested(); };
+        for (int seed = 1; seed <= options.seeds && !stop(); ++seed) {
             const int before = 2 * (seed - 1) * options.max_ticks;
             const auto progressFrom = [&](int start) {
                 return [&report, start](int ticks) {
@@ -117,10 +118,10 @@ void VerifyPanel::start(const std::filesystem::path& mapFile, int course, int st
             try {
                 const SeedRun run =
                     playWithAutopilot(map, seed, options, stop, progressFrom(before));
-                if (stop.stop_requested()) return;
+                if (stop()) return;
                 const SeedRun person = playAsHuman(map, seed, HumanOptions{}, options.max_ticks,
                                                    stop, progressFrom(before + options.max_ticks));
-                if (stop.stop_requested()) return;
+                if (stop()) return;
                 report([run, person](VerifyPanel& p) { p.addRun(run, person); });
             } catch (const GameError& error) {
                 const QString message = QString::fromUtf8(error.what());
@@ -128,7 +129,7 @@ void VerifyPanel::start(const std::filesystem::path& mapFile, int course, int st
                 return;
             }
         }
-        if (!stop.stop_requested()) report([](VerifyPanel& p) { p.finish({}); });
+        if (!stop()) report([](VerifyPanel& p) { p.finish({}); });
     });
 }
 
