@@ -6,7 +6,9 @@
 #   scripts/web.sh build    the same, and the page in build/web/
 #   scripts/web.sh [PORT]   builds, then serves build/web/ on http://127.0.0.1:PORT/ (8026)
 #
-# The WebAssembly objects are built in build/wasm/; build/web/ is what a browser loads.
+# The WebAssembly objects are built in build/wasm/; build/web/ is what a browser loads. The
+# page's content (stage maps, pictures) is made by the desktop build in build/release/, whose
+# tools build and draw it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 web=build/web
@@ -33,7 +35,8 @@ configure() {
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
         -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     emcmake cmake -S . -B build/wasm -DCMAKE_BUILD_TYPE=Release -DZB_BUILD_TESTS=OFF \
-        -DZB_BUILD_BENCHMARKS=OFF -DZB_WEB_DIR="$PWD/$web" "${launcher[@]}" >/dev/null
+        -DZB_BUILD_BENCHMARKS=OFF -DZB_WEB_DIR="$PWD/$web" -DZB_DESKTOP_BUILD="$PWD/build/release" \
+        "${launcher[@]}" >/dev/null
 }
 
 build() {
@@ -42,17 +45,25 @@ build() {
     cmake --build build/wasm -j"$(nproc)" --target "$@"
 }
 
+desktop_content() {
+    scripts/install-deps.sh
+    cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build/release -j"$(nproc)" --target stages pictures
+}
+
 case ${1:-serve} in
 sim)
     build stage-sim
     ;;
 build)
-    build stage-sim
+    desktop_content
+    build stage-sim zelvon-block-web
     ;;
 *)
     port=${1:-8026}
     [[ $port == serve ]] && port=8026
-    build stage-sim
+    desktop_content
+    build stage-sim zelvon-block-web
     echo "The game is at http://127.0.0.1:$port/ (Ctrl+C ends it)"
     exec python3 -m http.server --bind 127.0.0.1 --directory "$web" "$port"
     ;;
