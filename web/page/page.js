@@ -82,6 +82,7 @@ const mirror = {
     const tag = { button: 'button', image: 'canvas' }[control.kind] || 'div';
     const element = document.createElement(tag);
     element.className = control.kind;
+    element.dataset.name = control.name;
     const parent = control.parent ? this.elements.get(control.parent).element : this.window;
     parent.appendChild(element);
     if (control.kind === 'button') {
