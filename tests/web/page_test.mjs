@@ -87,3 +87,23 @@ test('the page loads with no error and a course plays a stage with the mouse', a
 
   assert.deepEqual(errors, []);
 });
+
+test("a new player's records stay in the browser's storage across a reload", async () => {
+  const page = await browser.newPage();
+  const address = `http://127.0.0.1:${server.address().port}/`;
+  const recordsNow = () => page.evaluate(() => ({
+    stamps: records.stampsNow(),
+    progress: Array.from(Module.FS.readFile('/records/dat/my.dat')),
+  }));
+  await page.goto(address, { waitUntil: 'load' });
+  await page.waitForSelector('[data-name="c1_b"]', { timeout: 30000 });
+  const first = await recordsNow();
+  assert.match(first.stamps, /dat\/my\.dat@/);
+  // The storage is written behind the game's back: give it a moment before leaving.
+  await page.waitForFunction(() => new Promise((resolve) => Module.FS.syncfs(false, () => resolve(true))));
+
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForSelector('[data-name="c1_b"]', { timeout: 30000 });
+  // Read back, not written afresh: the same bytes with the same times of change.
+  assert.deepEqual(await recordsNow(), first);
+});

@@ -185,10 +185,42 @@ const mirror = {
   },
 };
 
+// The player's records (dat/my.dat, 成績.txt) live in the browser's storage: the module's
+// folder /records is kept in IndexedDB, read back before the game starts and written out after
+// every click that changed a record.
+const records = {
+  folder: '/records',
+  stamps: '',
+  load() {
+    Module.FS.mkdir(this.folder);
+    Module.FS.mount(Module.IDBFS, {}, this.folder);
+    return new Promise((resolve, reject) =>
+      Module.FS.syncfs(true, (error) => (error ? reject(error) : resolve())));
+  },
+  // Every file's time of change, to see whether a handler saved.
+  stampsNow() {
+    const walk = (folder) => Module.FS.readdir(folder)
+      .filter((n) => n !== '.' && n !== '..')
+      .map((n) => {
+        const file = `${folder}/${n}`;
+        const stat = Module.FS.stat(file);
+        return Module.FS.isDir(stat.mode) ? walk(file) : `${file}@${stat.mtime.getTime()}`;
+      }).join(',');
+    return walk(this.folder);
+  },
+  keepIfChanged() {
+    const now = this.stampsNow();
+    if (now === this.stamps) return;
+    this.stamps = now;
+    Module.FS.syncfs(false, (error) => error && showError(String(error)));
+  },
+};
+
 // One call into the module, at the browser's time, and the mirror after it.
 function call(name, types, args) {
   Module.ccall(name, null, [...types, 'number'], [...args, performance.now()]);
   mirror.update();
+  records.keepIfChanged();
 }
 
 function startGame() {
@@ -198,6 +230,7 @@ function startGame() {
   fieldCanvas.oncontextmenu = (e) => e.preventDefault();
   Module._zb_start(performance.now());
   mirror.update();
+  records.keepIfChanged();
   const frame = () => {
     Module._zb_frame(performance.now());
     mirror.update();
@@ -223,6 +256,6 @@ var Module = {
   pictures,
   showError,
   onRuntimeInitialized() {
-    decodePictures().then(startGame, (e) => showError(String(e)));
+    Promise.all([decodePictures(), records.load()]).then(startGame, (e) => showError(String(e)));
   },
 };
