@@ -39,10 +39,14 @@ Dispatcher::Dispatcher(Game& game, AfterHandler after_handler, ShowError show_er
       routes_(routes) {}
 
 void Dispatcher::dispatch(const GameEvent& event) {
+    run([this, &event](Game&) { apply(event); });
+}
+
+void Dispatcher::run(const std::function<void(Game&)>& change) {
     std::string error;
     bool failed = false;
     try {
-        apply(event);
+        change(game_);
     } catch (const std::exception& e) {
         failed = true;
         error = e.what();

@@ -46,6 +46,11 @@ class Dispatcher {
 
     void dispatch(const GameEvent& event);
 
+    // Runs a change that comes from outside the window (a course the editor sends) as an event
+    // is applied: whoever drives the game is brought up to date, and an error is shown the same
+    // way.
+    void run(const std::function<void(Game&)>& change);
+
     // Brings whoever drives the game up to date with a state changed outside any event (a test
     // setting up a scene).
     void update();
