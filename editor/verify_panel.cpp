@@ -106,29 +106,30 @@ void VerifyPanel::start(const std::filesystem::path& mapFile, int course, int st
             Qt::QueuedConnection);
     };
     worker_ = std::make_unique<std::jthread>([map = map_, options = options_,
-                                              report](std::stop_token stop) {
+                                              report](std::stop_token token) {
+        const StopCheck stop = [&token] { return token.stop_requested(); };
         const auto progressFrom = [&report](int start) {
             return [&report, start](int ticks) {
                 report([value = start + ticks](VerifyPanel& p) { p.progress_->setValue(value); });
             };
         };
         try {
-            for (int seed = 1; seed <= options.seeds && !stop.stop_requested(); ++seed) {
+            for (int seed = 1; seed <= options.seeds && !stop(); ++seed) {
                 const SeedRun run = playWithAutopilot(map, seed, options, stop,
                                                       progressFrom((seed - 1) * options.max_ticks));
-                if (stop.stop_requested()) return;
+                if (stop()) return;
                 report([run](VerifyPanel& p) { p.addRun(run); });
             }
             auto people = playPopulation(map, kPopulationSeeds, options.max_ticks, stop,
                                          progressFrom(options.seeds * options.max_ticks));
-            if (stop.stop_requested()) return;
+            if (stop()) return;
             report([people = std::move(people)](VerifyPanel& p) { p.population_runs_ = people; });
         } catch (const GameError& error) {
             const QString message = QString::fromUtf8(error.what());
             report([message](VerifyPanel& p) { p.finish(message); });
             return;
         }
-        if (!stop.stop_requested()) report([](VerifyPanel& p) { p.finish({}); });
+        if (!stop()) report([](VerifyPanel& p) { p.finish({}); });
     });
 }
 

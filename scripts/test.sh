@@ -11,6 +11,10 @@ scripts/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j"$jobs"
 (cd build/release && ctest --output-on-failure -j"$jobs")
+# The engine compiled to WebAssembly plays every shipped map as the desktop build does, and the
+# page built from it plays in headless Chromium.
+scripts/web-traces.sh build/release
+scripts/web-test.sh
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DZB_SANITIZE=ON -DZB_BUILD_BENCHMARKS=OFF
 cmake --build build/sanitize -j"$jobs"

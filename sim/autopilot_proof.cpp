@@ -25,7 +25,7 @@ ProofOptions proofOptionsFor(int course) {
 }
 
 SeedRun playWithAutopilot(const std::filesystem::path& mapFile, int seed,
-                          const ProofOptions& options, std::stop_token stop,
+                          const ProofOptions& options, const StopCheck& stop,
                           const std::function<void(int ticks)>& progress) {
     Autopilot autopilot(options.may_explode);
     return playStage(
@@ -34,7 +34,7 @@ SeedRun playWithAutopilot(const std::filesystem::path& mapFile, int seed,
 }
 
 SeedRun playStage(const std::filesystem::path& mapFile, int seed, int maxTicks,
-                  const std::function<void(Simulation&)>& player, std::stop_token stop,
+                  const std::function<void(Simulation&)>& player, const StopCheck& stop,
                   const std::function<void(int ticks)>& progress) {
     NullCanvas canvas;
     SeededRandom random(static_cast<std::uint32_t>(seed));
@@ -43,7 +43,7 @@ SeedRun playStage(const std::filesystem::path& mapFile, int seed, int maxTicks,
 
     SeedRun run{.seed = seed};
     const GameState& s = sim.game().state;
-    for (int t = 1; t <= maxTicks && !stop.stop_requested(); ++t) {
+    for (int t = 1; t <= maxTicks && !(stop && stop()); ++t) {
         player(sim);
         const bool wasPlaying = s.playing;
         sim.tick();

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <stop_token>
 #include <vector>
 
 #include "sim/simulation.h"
@@ -27,6 +26,10 @@ struct SeedRun {
     int balls_lost = 0;
 };
 
+// Asked before every tick of a run; true ends the run early. A thread hands in its stop token
+// here, so that the runs themselves need no threads (a WebAssembly build has none).
+using StopCheck = std::function<bool()>;
+
 // The autopilot's options for a stage of the given course.
 ProofOptions proofOptionsFor(int course);
 
@@ -34,13 +37,13 @@ ProofOptions proofOptionsFor(int course);
 // "running"; progress, when given, hears the ticks played after every second of play. Throws
 // GameError when the map cannot be loaded.
 SeedRun playWithAutopilot(const std::filesystem::path& mapFile, int seed,
-                          const ProofOptions& options, std::stop_token stop = {},
+                          const ProofOptions& options, const StopCheck& stop = {},
                           const std::function<void(int ticks)>& progress = {});
 
 // Plays the map once under one seed with a player that acts before every tick, for at most
 // maxTicks ticks; stop and progress as above.
 SeedRun playStage(const std::filesystem::path& mapFile, int seed, int maxTicks,
-                  const std::function<void(Simulation&)>& player, std::stop_token stop = {},
+                  const std::function<void(Simulation&)>& player, const StopCheck& stop = {},
                   const std::function<void(int ticks)>& progress = {});
 
 // The medians of the cleared runs (a half-way value rounds down), nothing when none cleared.

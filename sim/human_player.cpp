@@ -7,6 +7,7 @@
 
 #include "engine/game.h"
 #include "sim/simulation.h"
+#include "sim/uniform_draws.h"
 #include "stages/block_kinds.h"
 
 namespace {
@@ -105,7 +106,7 @@ void HumanPlayer::launch(Simulation& sim) {
     if (launch_x_ < 0) {
         const int left = std::max(kLaunchLeftmost, options_.launch_x - options_.launch_scatter);
         const int right = std::min(kLaunchRightmost, options_.launch_x + options_.launch_scatter);
-        launch_x_ = std::uniform_int_distribution<int>(left, std::max(left, right))(random_);
+        launch_x_ = uniformInt(random_, left, std::max(left, right));
     }
     moveHandToward(sim, launch_x_);
     if (hand_x_ != launch_x_) return;
@@ -142,15 +143,14 @@ void HumanPlayer::moveHandToward(Simulation& sim, int x) {
 
 double HumanPlayer::drawAimError() {
     // Box-Muller on the person's own generator: the same seed gives the same person everywhere.
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double u1 = 1.0 - unit(random_);
-    const double u2 = unit(random_);
+    const double u1 = 1.0 - uniformUnit(random_);
+    const double u2 = uniformUnit(random_);
     return options_.aim_error * std::sqrt(-2.0 * std::log(u1)) *
            std::cos(2.0 * std::numbers::pi * u2);
 }
 
 SeedRun playAsHuman(const std::filesystem::path& mapFile, int seed, const HumanOptions& options,
-                    int maxTicks, std::stop_token stop,
+                    int maxTicks, const StopCheck& stop,
                     const std::function<void(int ticks)>& progress) {
     HumanPlayer person(options, static_cast<std::uint32_t>(seed));
     return playStage(

@@ -87,5 +87,5 @@ class HumanPlayer {
 // Plays the map once as the person under one seed (the game's and the person's), for at most
 // maxTicks ticks; see playStage.
 SeedRun playAsHuman(const std::filesystem::path& mapFile, int seed, const HumanOptions& options,
-                    int maxTicks, std::stop_token stop = {},
+                    int maxTicks, const StopCheck& stop = {},
                     const std::function<void(int ticks)>& progress = {});

@@ -1,6 +1,7 @@
 #include "sim/player_options.h"
 
 #include <charconv>
+#include <optional>
 
 #include "platform/translation.h"
 #include "sim/population.h"
@@ -20,17 +21,38 @@ int wholeNumber(const std::string& option, const std::string& text, int low, int
     return value;
 }
 
+// Digits with at most one decimal point ("14", "7.5", ".5"), at most 15 of them: the digits as
+// a whole number and the power of ten are then exact, so their quotient is the nearest double,
+// as any correct reading of the text gives.
+std::optional<double> plainDecimal(const std::string& text) {
+    constexpr int kMostDigits = 15;
+    double digits = 0;
+    double scale = 1;
+    int count = 0;
+    bool point = false;
+    for (const char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9' && ++count <= kMostDigits) {
+            digits = digits * 10 + (c - '0');
+            if (point) scale *= 10;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    return digits / scale;
+}
+
 // A plain decimal number from 0 to high ("14", "7.5").
 double pixels(const std::string& option, const std::string& text, double high) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || !(value >= 0 && value <= high)) {
+    const std::optional<double> value = plainDecimal(text);
+    if (!value || *value > high) {
         throw PlayerOptionError(fillPlaces(
             translate("stage-tool", "%1 wants a number of pixels from 0 to %2, not '%3'"),
             {option, std::to_string(static_cast<int>(high)), text}));
     }
-    return value;
+    return *value;
 }
 
 }  // namespace

@@ -49,18 +49,18 @@ std::vector<HumanOptions> drawPopulation(int size, std::uint32_t seed) {
 }
 
 std::vector<MemberRun> playPopulation(const std::filesystem::path& mapFile, int seeds, int maxTicks,
-                                      std::stop_token stop,
+                                      const StopCheck& stop,
                                       const std::function<void(int ticks)>& progress) {
     const std::vector<HumanOptions> people = drawPopulation();
     std::vector<MemberRun> runs;
     for (size_t i = 0; i < people.size(); ++i) {
         for (int seed = 1; seed <= seeds; ++seed) {
-            if (stop.stop_requested()) return runs;
+            if (stop && stop()) return runs;
             const int before = static_cast<int>(runs.size()) * maxTicks;
             std::function<void(int)> heard;
             if (progress) heard = [&](int ticks) { progress(before + ticks); };
             const SeedRun run = playAsHuman(mapFile, seed, people[i], maxTicks, stop, heard);
-            if (stop.stop_requested()) return runs;
+            if (stop && stop()) return runs;
             runs.push_back({static_cast<int>(i) + 1, run});
         }
     }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <stop_token>
 #include <vector>
 
 #include "sim/autopilot_proof.h"
@@ -39,7 +38,7 @@ struct MemberRun {
 // given, hears the ticks played over the whole population (a finished run counting maxTicks)
 // after every second of play. Throws GameError when the map cannot be loaded.
 std::vector<MemberRun> playPopulation(const std::filesystem::path& mapFile, int seeds, int maxTicks,
-                                      std::stop_token stop = {},
+                                      const StopCheck& stop = {},
                                       const std::function<void(int ticks)>& progress = {});
 
 // The share of the runs that cleared the stage, 0 when there were none.

@@ -116,6 +116,7 @@ TEST(PlayerOptionsTest, DefaultsAndEveryOptionRead) {
     EXPECT_EQ(person.kind, PlayerChoice::Kind::Human);
     EXPECT_EQ(person.human.reaction_ticks, 17);
     EXPECT_EQ(person.human.aim_error, 24.5);
+    EXPECT_EQ(readAll({"--player", "human", "--aim-error", ".1"}).human.aim_error, 0.1);
     EXPECT_EQ(person.human.hand_speed, 9);
     EXPECT_EQ(person.human.bounces_foreseen, 0);
     EXPECT_FALSE(playsPopulation(person));
@@ -162,6 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "--reaction-ticks wants a whole number from 0"},
         BadOptions{"StandingHand", {"--player", "human", "--hand-speed", "0"}, "from 1 to 400"},
         BadOptions{"AimNotANumber", {"--player", "human", "--aim-error", "wide"}, "not 'wide'"},
+        BadOptions{"AimWithExponent", {"--player", "human", "--aim-error", "1e1"}, "not '1e1'"},
+        BadOptions{"AimTwoPoints", {"--player", "human", "--aim-error", "1.2.3"}, "not '1.2.3'"},
+        BadOptions{"AimNegative", {"--player", "human", "--aim-error", "-0"}, "not '-0'"},
+        BadOptions{"AimTooWide", {"--player", "human", "--aim-error", "400.5"}, "from 0 to 400"},
         BadOptions{"PersonOptionsForTheAutopilot", {"--aim-error", "3"}, "go with --player human"},
         BadOptions{"MemberForTheAutopilot", {"--member", "2"}, "go with --player human"},
         BadOptions{"NoSuchMember", {"--player", "human", "--member", "13"}, "from 1 to 12"},

@@ -1,0 +1,109 @@
+// The web page played end to end in headless Chromium (Debian's), driven through its DevTools
+// protocol: the page loads with no error in its console, and a course, START, the mouse and a
+// launch play a stage whose TIME runs.
+//
+//   node --test tests/web/          (the page built first: scripts/web.sh build)
+import assert from 'node:assert/strict';
+import { readFile, mkdtemp, rm } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import puppeteer from 'puppeteer-core';
+
+const webDir = process.env.ZB_WEB_DIR ?? path.resolve(import.meta.dirname, '../../build/web');
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+
+// The built page served from this machine only.
+function serve() {
+  const server = createServer(async (request, response) => {
+    const name = new URL(request.url, 'http://localhost').pathname;
+    const file = path.join(webDir, name === '/' ? 'index.html' : path.normalize(name));
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+let server;
+let browser;
+let profile;
+
+before(async () => {
+  server = await serve();
+  profile = await mkdtemp(path.join(tmpdir(), 'zb-chromium-'));
+  browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--no-first-run'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  if (profile) await rm(profile, { recursive: true, force: true });
+});
+
+const control = (page, name) =>
+  page.$eval(`[data-name="${name}"]`, (e) => ({ text: e.textContent, disabled: !!e.disabled }));
+
+test('the page loads with no error and a course plays a stage with the mouse', async () => {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.setViewport({ width: 800, height: 600 });
+  const address = `http://127.0.0.1:${server.address().port}/`;
+  await page.goto(address, { waitUntil: 'load' });
+  await page.waitForSelector('[data-name="c1_b"]', { timeout: 30000 });
+
+  assert.equal((await control(page, 'start')).disabled, true, 'START waits for a course');
+  await page.click('[data-name="c1_b"]');
+  await page.waitForFunction(() => !document.querySelector('[data-name="start"]').disabled);
+  await page.click('[data-name="start"]');
+
+  // The ball rests on the bar until the left button launches it; TIME counts the seconds.
+  const field = await page.$('#field');
+  const box = await field.boundingBox();
+  await page.mouse.move(box.x + 150, box.y + 380);
+  await page.mouse.move(box.x + 200, box.y + 380, { steps: 5 });
+  const timeBefore = (await control(page, 'time_l')).text;
+  await page.mouse.down({ button: 'left' });
+  await page.mouse.up({ button: 'left' });
+  await page.waitForFunction(
+    (before) => document.querySelector('[data-name="time_l"]').textContent !== before,
+    { timeout: 10000 }, timeBefore);
+  await page.screenshot({ path: path.join(webDir, '..', 'web-stage.png') });
+
+  assert.deepEqual(errors, []);
+});
+
+test("a new player's records stay in the browser's storage across a reload", async () => {
+  const page = await browser.newPage();
+  const address = `http://127.0.0.1:${server.address().port}/`;
+  const recordsNow = () => page.evaluate(() => ({
+    stamps: records.stampsNow(),
+    progress: Array.from(Module.FS.readFile('/records/dat/my.dat')),
+  }));
+  await page.goto(address, { waitUntil: 'load' });
+  await page.waitForSelector('[data-name="c1_b"]', { timeout: 30000 });
+  const first = await recordsNow();
+  assert.match(first.stamps, /dat\/my\.dat@/);
+  // The storage is written behind the game's back: give it a moment before leaving.
+  await page.waitForFunction(() => new Promise((resolve) => Module.FS.syncfs(false, () => resolve(true))));
+
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForSelector('[data-name="c1_b"]', { timeout: 30000 });
+  // Read back, not written afresh: the same bytes with the same times of change.
+  assert.deepEqual(await recordsNow(), first);
+});
