@@ -96,8 +96,10 @@ void layOutStatusColumn(Form& f) {
           "DESTROY*****");
     label(f.time_l, 400, 244, 145, 21, kDeepViolet, font(21, colours::kLime, Style::BoldItalic),
           "STAR********");
+    // A pixel smaller than the design's 13, so that each line of the two stands whole, clear of
+    // the column's edge, as the design pairs them.
     label(f.name_l, 400, 264, 145, 41, colours::kPurple,
-          font(13, colours::kFuchsia, Style::BoldItalic),
+          font(12, colours::kFuchsia, Style::BoldItalic),
           "WHY IS HUMAN TO DEATH? WHY IS HUMAN BORNED???");
     f.name_l.word_wrap = true;
     label(f.stage_l, 400, 304, 145, 13, kPlum, font(12, colours::kFuchsia, Style::BoldItalic),

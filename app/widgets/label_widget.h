@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPainter>
 #include <QString>
 #include <QWidget>
 
@@ -23,6 +24,9 @@ class LabelWidget : public QWidget, public Mirror {
         int line_step;
     };
     Extent textExtent() const;
+    // Draws the text as the label shows it, the painter's origin at the label's top-left corner.
+    // On the screen whatever falls outside the label's rectangle is cut off.
+    void drawText(QPainter& painter) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,13 +1,17 @@
 // Every text the window shows in a language fits the box it stands in: drawn offscreen by the
-// real widgets, in the game's font and size, after each handler that writes a translated text.
+// real widgets, in the game's font and size, after each handler that writes a text, at the
+// screen's pixel ratio (ctest runs it at 1 and at 2).
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTimer>
 #include <algorithm>
@@ -25,33 +29,93 @@
 
 namespace {
 
-// The text's room in each kind of box, by what a player would see cut off.
+// A pixel this opaque is part of a letter a player sees; the faint edge a smoothed letter leaves
+// beside it is not.
+constexpr int kSeenAlpha = 64;
+
+// Where a drawing reaches, in device pixels of the screen's ratio, relative to the origin of the
+// box it is drawn for: drawn on a transparent canvas with room all round, so that whatever the
+// screen would cut off at the box's edges is seen here.
+template <class Draw>
+QRect inkOf(QSize box, double ratio, Draw draw) {
+    const int room = box.height() + 100;
+    QImage canvas((box + QSize(2 * room, 2 * room)) * ratio, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.translate(room, room);
+        draw(painter);
+    }
+    QRect ink;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qAlpha(line[x]) >= kSeenAlpha) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    const int offset = static_cast<int>(room * ratio);
+    return ink.translated(-offset, -offset);
+}
+
+std::string describe(QRect ink, QSize box, double ratio) {
+    return "draws x " + std::to_string(ink.left()) + ".." + std::to_string(ink.right()) + ", y " +
+           std::to_string(ink.top()) + ".." + std::to_string(ink.bottom()) + " in " +
+           std::to_string(static_cast<int>(box.width() * ratio)) + " x " +
+           std::to_string(static_cast<int>(box.height() * ratio)) + " device pixels";
+}
+
+// The status column right of the field: from here on every text is checked as it is drawn.
+constexpr int kStatusColumnLeft = 400;
+
+// Every text in its box, by what a player would see cut off.
 std::vector<std::string> overflowing(QWidget& window) {
     std::vector<std::string> found;
     for (const LabelWidget* label : widgetsOf<LabelWidget>(window)) {
         if (label->text().isEmpty()) continue;
+        const std::string text = "label \"" + label->text().toStdString() + "\" ";
+        if (label->mapTo(&window, QPoint(0, 0)).x() >= kStatusColumnLeft) {
+            // Drawn at the screen's ratio, every letter inside the box, and the line's end clear
+            // of the box's right edge: a letter flush against that hard edge reads as cut off.
+            const double ratio = label->devicePixelRatioF();
+            const QSize box = label->size();
+            const QRect ink =
+                inkOf(box, ratio, [label](QPainter& painter) { label->drawText(painter); });
+            const QRect room(QPoint(0, 0), QSize(box.width() - 1, box.height()) * ratio);
+            if (!room.contains(ink)) found.push_back(text + describe(ink, box, ratio));
+            continue;
+        }
         LabelWidget::Extent need = label->textExtent();
         // A line stands at the character height; a box a little lower than one line (the level
         // line's 15 pixels in 13) still shows it whole, as the game's design has it.
         int room = std::max(1, label->height() / need.line_step);
         // The last letter of an italic line leans out of its advance by about a fifth of the
-        // character height, onto the box's edge (the design's own "WHY IS HUMAN TO DEATH?"
-        // takes 146 of 145): no letter is cut. Beyond that, or half a pixel upright, it is.
+        // character height, onto the box's edge: no letter is cut. Beyond that, or half a pixel
+        // upright, it is.
         double lean = label->textFont().italic() ? 0.2 * need.line_step : 0.5;
         if (need.widest > label->width() + lean || need.lines > room) {
-            found.push_back("label \"" + label->text().toStdString() + "\" needs " +
-                            std::to_string(need.lines) + " line(s), " +
+            found.push_back(text + "needs " + std::to_string(need.lines) + " line(s), " +
                             std::to_string(static_cast<int>(need.widest)) + " pixels wide; " +
                             std::to_string(room) + " line(s) of " + std::to_string(label->width()) +
                             " fit");
         }
     }
+    // A button's text stands centred inside its frame.
     for (const ButtonWidget* button : widgetsOf<ButtonWidget>(window)) {
-        int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-        int need = button->fontMetrics().horizontalAdvance(button->text()) + margin;
-        if (need > button->width()) {
-            found.push_back("button \"" + button->text().toStdString() + "\" needs " +
-                            std::to_string(need) + " in " + std::to_string(button->width()));
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect inside =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const double ratio = button->devicePixelRatioF();
+        const QRect ink = inkOf(button->size(), ratio, [&](QPainter& painter) {
+            painter.setFont(button->font());
+            painter.drawText(inside, Qt::AlignCenter | Qt::TextShowMnemonic, button->text());
+        });
+        const QRect room(inside.topLeft() * ratio, inside.size() * ratio);
+        if (!room.contains(ink)) {
+            found.push_back("button \"" + button->text().toStdString() + "\" " +
+                            describe(ink.translated(-room.topLeft()), inside.size(), ratio));
         }
     }
     // A memo without a scroll bar (the about text) keeps each of its lines on one row.

@@ -50,6 +50,17 @@ inline std::vector<Scene> textScenes() {
     for (const Course& course : kCourses) {
         all.push_back({"the course " + std::string(course.name),
                        [&course](Game& g) { describeCourse(g, course); }});
+        // The status column in play: the course's name, a long stage title and large numbers.
+        all.push_back({"playing the course " + std::string(course.name), [&course](Game& g) {
+                           g.state.corse_name = std::string(course.name);
+                           g.state.stage_title = "第六章 囚われの姫";
+                           g.state.stage_author = "ZELVON TEAM";
+                           g.state.score = 123456789;
+                           g.state.hi_score = 987654321;
+                           g.state.combo = 99;
+                           g.state.stage_no = 9;
+                           Timer2Timer(g);
+                       }});
     }
     return all;
 }
