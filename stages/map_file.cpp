@@ -7,6 +7,7 @@
 #include "platform/line_list.h"
 #include "platform/text_codec.h"
 #include "platform/translation.h"
+#include "stages/play_field.h"
 #include "stages/stage_text.h"
 
 namespace {
@@ -49,14 +50,28 @@ std::optional<MapName> mapNameOf(std::string_view fileName) {
     return MapName{*course, *stage};
 }
 
-std::string mapFileBytes(const StageDesign& stage) {
-    const std::string title = mapLineText(stage.title, "title");
-    const std::string author = mapLineText(stage.author, "author");
+namespace {
+
+// How a stage is written: checked, a title or author that cannot stand on its line throws, and
+// unchecked they are written as they are, for comparing; with `keepUnread`, a cell that could
+// not be read and was not drawn over is written with the text it was read with.
+std::string writtenMap(const StageDesign& stage, bool checked, bool keepUnread) {
+    const std::string title = checked ? mapLineText(stage.title, "title") : stage.title;
+    const std::string author = checked ? mapLineText(stage.author, "author") : stage.author;
+    std::vector<const std::string*> unread(map_layout::kCodeLines, nullptr);
+    if (keepUnread) {
+        for (const StageDesign::UnreadCell& cell : stage.unread_cells) {
+            if (!cell.text.empty() && stage.block[cell.column][cell.row] == 0)
+                unread[static_cast<size_t>(map_layout::codeLine(cell.column, cell.row))] =
+                    &cell.text;
+        }
+    }
     std::string bytes;
     bytes.reserve(2 * kTitleLine + 4 * kCodeLines + 200);
     for (int c = 0; c < map_layout::kColumns; ++c) {
         for (int r = 0; r < map_layout::kRows; ++r) {
-            bytes += decimal(stage.block[c][r]);
+            const std::string* text = unread[static_cast<size_t>(map_layout::codeLine(c, r))];
+            bytes += text ? *text : decimal(stage.block[c][r]);
             bytes += kLineEnd;
         }
     }
@@ -69,6 +84,18 @@ std::string mapFileBytes(const StageDesign& stage) {
     bytes += author;
     bytes += kLineEnd;
     return bytes;
+}
+
+}  // namespace
+
+std::string mapFileBytes(const StageDesign& stage) {
+    return writtenMap(stage, true, false);
+}
+
+std::string mapFileText(const StageDesign& stage) {
+    if (!stage.text_as_read.empty() && writtenMap(stage, false, true) == stage.written_as_read)
+        return stage.text_as_read;
+    return writtenMap(stage, true, true);
 }
 
 namespace {
@@ -91,39 +118,63 @@ bool isUtf8(std::string_view bytes) {
     return true;
 }
 
-}  // namespace
-
-StageDesign parseMapFile(std::string_view bytes, std::string_view fileName) {
+// Reads a map file. Without `problems` the first mistake throws, where the game would stop;
+// with it, every mistake is listed there and reading goes on, keeping what the stage could not
+// take in (see readMapWhatCanBeRead).
+StageDesign readMap(std::string_view bytes, std::string_view fileName,
+                    std::vector<std::string>* problems) {
     // The file name first, in every language; the line counted from 1 as an editor counts it.
-    const auto fail = [&](int index, const std::string& what) {
-        throw GameError(fillPlaces(translate("stage-readers", "%1 line %2: %3"),
+    const auto complain = [&](const std::string& message) {
+        if (!problems) throw GameError(message);
+        problems->push_back(message);
+        return message;
+    };
+    const auto atLine = [&](int index, const std::string& what) {
+        return complain(fillPlaces(translate("stage-readers", "%1 line %2: %3"),
                                    {fileName, std::to_string(index + 1), what}));
     };
     // Lines as the game splits them: CR, LF or CR LF end a line, a NUL ends the text.
     const LineList lines = LineList::fromBytes(bytes);
+    StageDesign stage;
+    std::string cutShort;
     if (lines.count() < kLines) {
-        throw GameError(
-            fillPlaces(translate("stage-readers", "%1: %2 lines; a map file has %3"),
-                       {fileName, std::to_string(lines.count()), std::to_string(kLines)}));
+        cutShort =
+            complain(fillPlaces(translate("stage-readers", "%1: %2 lines; a map file has %3"),
+                                {fileName, std::to_string(lines.count()), std::to_string(kLines)}));
+        stage.mistakes.push_back(cutShort);
     }
 
-    StageDesign stage;
     if (const auto name = mapNameOf(fileName)) stage.number = name->stage;
     // Codes as the game reads them ("07" is 7); the lines after them up to the title are never
-    // read, and neither is anything after the author.
+    // read, and neither is anything after the author. The codes themselves are the checks' to
+    // judge, but for those below zero, which no cell can hold.
     for (int c = 0; c < map_layout::kColumns; ++c) {
         for (int r = 0; r < map_layout::kRows; ++r) {
             const int index = map_layout::codeLine(c, r);
+            if (index >= lines.count()) {
+                if (isPlayCell(c, r)) stage.unread_cells.push_back({c, r, "", cutShort});
+                continue;
+            }
             const std::string& line = lines.line(index);
-            try {
-                stage.block[c][r] = parseInteger(line);
-            } catch (const GameError&) {
-                fail(index, fillPlaces(translate("stage-readers", "\"%1\" is not a whole number"),
-                                       {line}));
+            const std::optional<int> code = integerOf(line);
+            if (!code) {
+                const std::string mistake = atLine(
+                    index,
+                    fillPlaces(translate("stage-readers", "\"%1\" is not a whole number"), {line}));
+                stage.unread_cells.push_back({c, r, line, mistake});
+            } else if (*code < 0 && problems) {
+                const std::string mistake =
+                    atLine(index, fillPlaces(translate("stage-readers",
+                                                       "unknown block code %1 (codes are 1..32)"),
+                                             {line}));
+                stage.unread_cells.push_back({c, r, line, mistake});
+            } else {
+                stage.block[c][r] = *code;
             }
         }
     }
     for (const int index : {kTitleLine, kAuthorLine}) {
+        if (index >= lines.count()) continue;
         const std::string& line = lines.line(index);
         std::string utf8;
         if (isUtf8(line) && sjisOf(line)) {
@@ -134,12 +185,27 @@ StageDesign parseMapFile(std::string_view bytes, std::string_view fileName) {
         } else {
             utf8 = sjisToUtf8(line);
             if (sjisOf(utf8) != std::optional<std::string>(line)) {
-                fail(index,
-                     translate("stage-readers", "bytes that are neither Shift-JIS nor UTF-8 text"));
+                stage.mistakes.push_back(atLine(
+                    index,
+                    translate("stage-readers", "bytes that are neither Shift-JIS nor UTF-8 text")));
             }
         }
         (index == kTitleLine ? stage.title : stage.author) = utf8;
     }
+    return stage;
+}
+
+}  // namespace
+
+StageDesign parseMapFile(std::string_view bytes, std::string_view fileName) {
+    return readMap(bytes, fileName, nullptr);
+}
+
+StageDesign readMapWhatCanBeRead(std::string_view bytes, std::string_view fileName,
+                                 std::vector<std::string>& problems) {
+    StageDesign stage = readMap(bytes, fileName, &problems);
+    stage.text_as_read = bytes;
+    stage.written_as_read = writtenMap(stage, false, true);
     return stage;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "stages/stage_design.h"
 
@@ -46,6 +47,22 @@ std::string mapFileBytes(const StageDesign& stage);
 // few lines, a code that is not a whole number, a title or author that does not decode. The
 // codes themselves are left for the checks to judge.
 StageDesign parseMapFile(std::string_view bytes, std::string_view fileName);
+
+// What an editor can open of a map file with mistakes, losing nothing of it: the title, the
+// author and every cell the game would read; a cell whose line is no whole number, or a code
+// below zero, stands empty with its text kept (see StageDesign); the play cells a file cut short
+// lacks stand empty too, marked without text; a title or author that does not decode is kept
+// as far as it decodes. Each mistake is listed in `problems` with its file and line, as
+// parseMapFile would throw it. The stage keeps the bytes it was read from, for mapFileText.
+// Never throws.
+StageDesign readMapWhatCanBeRead(std::string_view bytes, std::string_view fileName,
+                                 std::vector<std::string>& problems);
+
+// The map file an editor saves: the very bytes it was read from while the stage is as it was
+// read; otherwise written as mapFileBytes writes it, except that each cell that could not be
+// read keeps the text it was read with until the author draws over it. Throws GameError as
+// mapFileBytes does.
+std::string mapFileText(const StageDesign& stage);
 
 // Whether the bytes are exactly what mapFileBytes writes for the stage they hold.
 bool isWrittenMapFile(std::string_view bytes);

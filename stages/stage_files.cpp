@@ -34,5 +34,5 @@ std::string stageFileBytes(const StageFile& file) {
     if (file.course.stages.size() != 1) {
         throw GameError(translate("stage-readers", "a map file holds exactly one stage"));
     }
-    return mapFileBytes(file.course.stages.front());
+    return mapFileText(file.course.stages.front());
 }

@@ -22,5 +22,6 @@ StageFile::Kind stageFileKind(const std::filesystem::path& path);
 // Reads and parses a course source or a map file. Throws GameError saying where.
 StageFile readStageFile(const std::filesystem::path& path);
 
-// The bytes of the file, in its kind's format.
+// The bytes of the file, in its kind's format; a stage read by an editor and left as it was, as
+// it was read.
 std::string stageFileBytes(const StageFile& file);

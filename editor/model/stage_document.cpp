@@ -99,14 +99,18 @@ StageDocument StageDocument::open(const fs::path& path) {
 
 StageDocument StageDocument::openWhatCanBeRead(const fs::path& path,
                                                std::vector<std::string>& problems) {
-    if (stageFileKind(path) != StageFile::Kind::CourseSource) return open(path);
     StageDocument document;
     document.path_ = path;
-    document.file_.kind = StageFile::Kind::CourseSource;
+    document.file_.kind = stageFileKind(path);
     const std::string name = path.filename().string();
+    const std::string bytes = readFileBytes(GameFile::atPath(path));
+    if (document.file_.kind == StageFile::Kind::MapFile) {
+        document.file_.course.number = mapNameOf(name) ? mapNameOf(name)->course : 0;
+        document.file_.course.stages.push_back(readMapWhatCanBeRead(bytes, name, problems));
+        return document;
+    }
     const int number = isShippedCourseName(name) ? courseNumberFromFileName(name) : 0;
-    document.file_.course =
-        readWhatCanBeRead(readFileBytes(GameFile::atPath(path)), name, number, problems);
+    document.file_.course = readWhatCanBeRead(bytes, name, number, problems);
     return document;
 }
 

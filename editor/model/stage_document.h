@@ -18,10 +18,10 @@ class StageDocument {
     static StageDocument newCourse(const std::filesystem::path& path);
     // Reads the file. Throws GameError saying where it is wrong.
     static StageDocument open(const std::filesystem::path& path);
-    // Reads what can be read of a course source, listing its mistakes in `problems` and keeping
-    // the rest (see readWhatCanBeRead); a map file reads whole or throws. Throws GameError when
-    // the file itself cannot be read. The document is unchanged: saved as it is, it writes the
-    // bytes it was read from.
+    // Reads what can be read of a course source or a map file, listing its mistakes in
+    // `problems` and keeping the rest (see readWhatCanBeRead and readMapWhatCanBeRead). Throws
+    // GameError when the file itself cannot be read. The document is unchanged: saved as it is,
+    // it writes the bytes it was read from.
     static StageDocument openWhatCanBeRead(const std::filesystem::path& path,
                                            std::vector<std::string>& problems);
 

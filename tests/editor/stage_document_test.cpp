@@ -10,6 +10,7 @@
 #include "editor/model/stage_edits.h"
 #include "platform/error.h"
 #include "platform/file_reading.h"
+#include "platform/text_codec.h"
 #include "stages/course_source.h"
 #include "stages/map_file.h"
 #include "tests/support/temp_folder.h"
@@ -54,21 +55,54 @@ std::string damagedStageThree(const std::string& from, const std::string& to) {
     return text.replace(text.find(from, text.find("stage 3\n")), from.size(), to);
 }
 
+// A map file written by hand's worth of blocks: row 2 full, titled "Stage 0" by "Me".
+StageDesign handWrittenMapStage() {
+    StageDesign stage;
+    stage.title = "Stage 0";
+    stage.author = "Me";
+    for (int column = 1; column <= 10; ++column) stage.block[column][2] = column;
+    return stage;
+}
+
+// Where line `index` (from 0) of a map written with CR LF starts.
+size_t mapLineStart(const std::string& text, int index) {
+    size_t start = 0;
+    for (int line = 0; line < index; ++line) start = text.find("\r\n", start) + 2;
+    return start;
+}
+
+// The map of `stage` with line `index` made `to`.
+std::string damagedMap(int index, const std::string& to,
+                       const StageDesign& stage = handWrittenMapStage()) {
+    std::string text = mapFileBytes(stage);
+    const size_t start = mapLineStart(text, index);
+    return text.replace(start, text.find("\r\n", start) - start, to);
+}
+
+std::string lfOnly(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
 std::vector<Cell> cellsOf(const StageDesign& stage) {
     std::vector<Cell> cells;
     for (const auto& cell : stage.unread_cells) cells.push_back({cell.column, cell.row});
     return cells;
 }
 
-// Courses damaged as they get damaged by hand open with everything that could be read, marked
-// where they could not, unmodified; saved unchanged, they are the very bytes that were read.
-TEST(StageDocumentTest, ADamagedCourseOpensWhole) {
+// Courses and maps damaged as they get damaged by hand open with everything that could be read,
+// marked where they could not, unmodified; saved unchanged, they are the very bytes that were
+// read.
+TEST(StageDocumentTest, ADamagedFileOpensWhole) {
     // Stage 9 ends two cells into its third row, without a line end.
     const std::string course = handWrittenCourse();
     const size_t rowThree = course.find('\n', course.find("01 02", course.find("stage 9\n"))) + 1;
     const std::string cut = course.substr(0, rowThree + 5);
     std::vector<Cell> cutOff{{3, 3}};
     for (int row = 4; row <= 20; ++row) cutOff.push_back({1, row});
+    // A map cut off inside column 4, without a line end.
+    const std::string map = mapFileBytes(handWrittenMapStage());
+    const std::string mapCut = map.substr(0, mapLineStart(map, map_layout::codeLine(4, 2)) - 2);
     struct Damage {
         const char* what;
         std::string text;
@@ -76,7 +110,9 @@ TEST(StageDocumentTest, ADamagedCourseOpensWhole) {
         std::string title;
         std::vector<Cell> marked;  // among the stage's unread cells
         int goodCell;              // the code left in cell 1 2
+        const char* file = "mine.stages";
     };
+    const int codeThreeTwo = map_layout::codeLine(3, 2);
     const Damage damages[] = {
         {"a bad code", damagedStageThree("03 04", "ZZ 04"), 3, "Stage 3", {{3, 2}}, 1},
         {"a code out of range", damagedStageThree("03 04", "40 04"), 3, "Stage 3", {{3, 2}}, 1},
@@ -86,13 +122,43 @@ TEST(StageDocumentTest, ADamagedCourseOpensWhole) {
         {"a stray line", damagedStageThree("end\n", "margin 0 30 99\nend\n"), 3, "Stage 3", {}, 1},
         {"a stage cut off", cut, 9, "Stage 9", cutOff, 1},
         {"a stage without its title", damagedStageThree("title: Stage 3\n", ""), 3, "", {}, 0},
+        {"a map's bad code",
+         damagedMap(codeThreeTwo, "ZZ"),
+         0,
+         "Stage 0",
+         {{3, 2}},
+         1,
+         "map1-0.dat"},
+        {"a map's bad code, LF line ends",
+         lfOnly(damagedMap(codeThreeTwo, "ZZ")),
+         0,
+         "Stage 0",
+         {{3, 2}},
+         1,
+         "map1-0.dat"},
+        {"a map's code below zero",
+         damagedMap(codeThreeTwo, "-3"),
+         0,
+         "Stage 0",
+         {{3, 2}},
+         1,
+         "map1-0.dat"},
+        {"a blank map line", damagedMap(codeThreeTwo, ""), 0, "Stage 0", {{3, 2}}, 1, "map1-0.dat"},
+        {"a map cut off", mapCut, 0, "", {{4, 2}, {10, 20}}, 1, "map1-0.dat"},
+        {"a map's title neither Shift-JIS nor UTF-8",
+         damagedMap(map_layout::kTitleLine, "Stage \xFF"),
+         0,
+         sjisToUtf8("Stage \xFF"),
+         {},
+         1,
+         "map1-0.dat"},
     };
     for (const Damage& damage : damages) {
         TempFolder folder;
-        folder.write("mine.stages", damage.text);
+        folder.write(damage.file, damage.text);
         std::vector<std::string> problems;
         StageDocument document =
-            StageDocument::openWhatCanBeRead(folder.path() / "mine.stages", problems);
+            StageDocument::openWhatCanBeRead(folder.path() / damage.file, problems);
         EXPECT_FALSE(problems.empty()) << damage.what;
         EXPECT_FALSE(document.modified()) << damage.what;
 
@@ -106,13 +172,13 @@ TEST(StageDocumentTest, ADamagedCourseOpensWhole) {
                 << damage.what << ": cell " << cell.column << " " << cell.row << " unmarked";
             EXPECT_EQ(stage.block[cell.column][cell.row], 0) << damage.what;
         }
-        for (size_t other = 0; other < 10; ++other) {
+        for (size_t other = 0; other < document.stages().size(); ++other) {
             if (static_cast<int>(other) == damage.stage) continue;
             EXPECT_FALSE(document.stages()[other].readWithMistakes()) << damage.what;
         }
 
         document.save();
-        EXPECT_EQ(folder.read("mine.stages"), damage.text) << damage.what;
+        EXPECT_EQ(folder.read(damage.file), damage.text) << damage.what;
     }
 }
 
@@ -145,6 +211,29 @@ TEST(StageDocumentTest, ACellThatCouldNotBeReadStaysUntilDrawnOver) {
         parsePlayerCourse(folder.read("mine.stages"), "mine.stages");  // the game reads it now
     EXPECT_EQ(mended.stages[3].block[4][2], 0);
     EXPECT_EQ(mended.stages[3].block[5][2], 4);
+}
+
+// In a map file the cell's text stays on the cell's own line, moving with a shift, until drawn
+// over; the map written anew is then one the game reads.
+TEST(StageDocumentTest, AMapCellThatCouldNotBeReadStaysOnItsLineUntilDrawnOver) {
+    TempFolder folder;
+    folder.write("map1-0.dat", lfOnly(damagedMap(map_layout::codeLine(3, 2), "ZZ")));
+    std::vector<std::string> problems;
+    StageDocument document =
+        StageDocument::openWhatCanBeRead(folder.path() / "map1-0.dat", problems);
+    document.changeStage("shift", [](StageDesign& s) { shiftField(s.block, 1, 0); });
+    document.save();
+    StageDesign shifted;
+    shifted.title = "Stage 0";
+    shifted.author = "Me";
+    for (int column = 2; column <= 10; ++column) shifted.block[column][2] = column - 1;
+    EXPECT_EQ(folder.read("map1-0.dat"), damagedMap(map_layout::codeLine(4, 2), "ZZ", shifted));
+
+    document.changeStage("paint", [](StageDesign& s) { paintCell(s.block, {4, 2}, 9); });
+    document.save();
+    const StageDesign mended = parseMapFile(folder.read("map1-0.dat"), "map1-0.dat");
+    EXPECT_EQ(mended.block[4][2], 9);
+    EXPECT_EQ(mended.block[5][2], 4);
 }
 
 TEST(StageDocumentTest, EveryKindOfChangeUndoesAndRedoes) {
