@@ -6,18 +6,9 @@
 #include <array>
 #include <utility>
 
-namespace {
+#include "app/game_keys.h"
 
-constexpr std::array<std::pair<int, GameKey>, 8> kKeys{{
-    {Qt::Key_Left, GameKey::Left},
-    {Qt::Key_A, GameKey::Left},
-    {Qt::Key_Right, GameKey::Right},
-    {Qt::Key_D, GameKey::Right},
-    {Qt::Key_Up, GameKey::Launch},
-    {Qt::Key_W, GameKey::Launch},
-    {Qt::Key_X, GameKey::Explode},
-    {Qt::Key_Z, GameKey::Mirror},
-}};
+namespace {
 
 // Keys that stand for a button of the window: a press clicks it, as the pointer would.
 constexpr std::array<std::pair<int, Button Form::*>, 1> kButtonKeys{{
@@ -39,13 +30,6 @@ KeyInput::KeyInput(QWidget& window, Send send) : window_(window), send_(std::mov
 
 KeyInput::~KeyInput() {
     qApp->removeEventFilter(this);
-}
-
-std::optional<GameKey> KeyInput::gameKeyOf(int qt_key) {
-    for (const auto& [qt, game] : kKeys) {
-        if (qt == qt_key) return game;
-    }
-    return std::nullopt;
 }
 
 bool KeyInput::eventFilter(QObject* watched, QEvent* event) {

@@ -19,9 +19,6 @@ class KeyInput : public QObject {
     KeyInput(QWidget& window, Send send);
     ~KeyInput() override;
 
-    // The game's key for a key of Qt's; none for any other key.
-    static std::optional<GameKey> gameKeyOf(int qt_key);
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -468,8 +468,8 @@ void EditorWindow::startTestPlay() {
     }
     centre_->setCurrentIndex(1);
     statusBar()->showMessage(
-        tr("Test play: left click launches or explodes, right click "
-           "mirrors; Esc returns to editing"));
+        tr("Test play: the mouse or ← → (A D) steers; left click or W launches, left click or X "
+           "explodes, right click or Z mirrors; Esc returns to editing"));
 }
 
 void EditorWindow::stopPlay() {

@@ -1,23 +1,26 @@
 #include "editor/play_view.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <random>
 
+#include "app/game_keys.h"
 #include "editor/verify_panel.h"
 #include "sim/autopilot_proof.h"
 #include "sound/sound_player.h"
 
-// The field as the game draws it; its mouse is the player's.
+// The field as the game draws it; its mouse and the game's keys are the player's.
 class PlaySurface : public QWidget {
   public:
     PlaySurface(PlayView& view, QImageCanvas& canvas)
         : QWidget(&view), view_(view), canvas_(canvas) {
         setMouseTracking(true);
         setCursor(Qt::CrossCursor);
+        setFocusPolicy(Qt::StrongFocus);
     }
 
   protected:
@@ -39,8 +42,22 @@ class PlaySurface : public QWidget {
             view_.apply(GameEvent::up(*button));
         }
     }
+    // A key held sends its press once and its release; the desktop's repeats are dropped. With
+    // Ctrl or Alt a key is the editor's.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!passKey(event, GameEvent::keyDown)) QWidget::keyPressEvent(event);
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (!passKey(event, GameEvent::keyUp)) QWidget::keyReleaseEvent(event);
+    }
 
   private:
+    bool passKey(QKeyEvent* event, GameEvent (*make)(GameKey)) {
+        const std::optional<GameKey> key = gameKeyOf(event->key());
+        if (!key || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        if (!event->isAutoRepeat()) view_.apply(make(*key));
+        return true;
+    }
     int fieldX(QMouseEvent* event) const {
         return static_cast<int>(event->position().x()) / view_.zoom_;
     }
@@ -91,6 +108,7 @@ void PlayView::setZoom(int zoom) {
 
 void PlayView::startTestPlay(const std::filesystem::path& mapFile) {
     start(mapFile, std::make_unique<SeededRandom>(std::random_device{}()));
+    surface_->setFocus();
 }
 
 void PlayView::startReplay(const std::filesystem::path& mapFile, int seed, bool mayExplode) {

@@ -18,8 +18,9 @@ class PlaySurface;
 
 // A stage played inside the editor with the game's engine at the game's tick: the game's own
 // START, tick, mouse handlers and field drawing, from the same simulation that stage-sim runs.
-// In a test play the author steers with the mouse as in the game (left button: launch or
-// explode, right button: mirror); in a replay the autopilot plays one seed of its proof.
+// In a test play the author steers with the mouse or the keys as in the game (left button or W
+// and ↑: launch, left button or X: explode, right button or Z: mirror, ← → and A D: steer); in a
+// replay the autopilot plays one seed of its proof.
 class PlayView : public QWidget {
   public:
     explicit PlayView(QWidget* parent = nullptr);

@@ -8,8 +8,10 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/error.h"
@@ -48,7 +50,16 @@ VerifyPanel::VerifyPanel(QWidget* parent)
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The columns share the table's width equally; the table, and so its dock, is never so
+    // narrow that a column cuts its heading, in whatever language the headings are.
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    int widest = 0;
+    for (int column = 0; column < table_->columnCount(); ++column) {
+        widest = std::max(widest, header->sectionSizeHint(column));
+    }
+    table_->setMinimumWidth(widest * table_->columnCount() + 2 * table_->frameWidth() +
+                            table_->verticalScrollBar()->sizeHint().width());
     summary_->setWordWrap(true);
     cancel_->setEnabled(false);
     watch_button_->setEnabled(false);

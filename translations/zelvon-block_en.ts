@@ -1691,7 +1691,7 @@ What the stage editor of zelvon-block does to a file, from the command line.
     </message>
     <message>
         <source>左クリック&#x3000;&gt;&gt;&#x3000;ボールを爆破させる（ボールを１個失う）&#x3000;&#x3000;&#x3000;右クリック&#x3000;&gt;&gt;&#x3000;ボールの軌道を左右逆に変化させる（TIME－５）時間内に全ブロックを破壊せよ、Comboを操り高得点を目指すのだ。</source>
-        <translation>Left click &gt;&gt; launch the ball; in play, explode it (costs a ball). Right click &gt;&gt; mirror its path (TIME -5). Break every block in time; chain Combos for a high score.</translation>
+        <translation>Mouse or ←→/A D &gt;&gt; steer. Left click or W &gt;&gt; launch; in play, left click or X explodes the ball (costs a ball). Right click or Z &gt;&gt; mirror (TIME -5). Break every block in time!</translation>
     </message>
     <message>
         <source>効果音 ON</source>

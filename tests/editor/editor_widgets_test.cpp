@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -332,6 +333,37 @@ TEST(PlayViewTest, TestPlayRunsTheGameAndStopReturnsToTheStageAsItWas) {
     EXPECT_FALSE(f.window->isWindowModified());
 }
 
+// The game's keys play a test play as they play the game: D (or →) held steers the bar at the
+// game's tick, W launches, Z mirrors for five seconds of TIME, X explodes the ball for a life.
+TEST(PlayViewTest, TheGamesKeysPlayATestPlayAsInTheGame) {
+    EditorFixture f;
+    f.window->startTestPlay();
+    PlayView& play = f.part<PlayView>("playView");
+    ASSERT_TRUE(play.playing());
+    const GameState& state = play.simulation()->game().state;
+    auto* surface = play.findChild<QWidget*>();
+    ASSERT_NE(surface, nullptr);
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, 300), surface->mapToGlobal(QPointF(100, 300)),
+                     Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(surface, &move);
+    ASSERT_EQ(state.bar_x, 100);
+
+    QTest::keyPress(surface, Qt::Key_D);
+    EXPECT_GT(state.bar_x, 100);  // the press moves it at once
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state.bar_x >= 200; }, 600'000));
+    QTest::keyRelease(surface, Qt::Key_D);
+
+    QTest::keyClick(surface, Qt::Key_W);
+    ASSERT_TRUE(state.playing);
+    const int time = state.time_left;
+    QTest::keyClick(surface, Qt::Key_Z);
+    EXPECT_EQ(state.time_left, time - 5);
+    const int hp = state.hp;
+    QTest::keyClick(surface, Qt::Key_X);
+    EXPECT_EQ(state.hp, hp - 1);
+    EXPECT_FALSE(state.playing);
+}
+
 TEST(PlayViewTest, AReplayPlaysTheSeedAsTheProofDidAtTheGamesTick) {
     EditorFixture f;
     VerifyPanel& verify = f.part<VerifyPanel>("verifyPanel");
@@ -409,6 +441,33 @@ TEST(VerifyPanelTest, ProvesTheStageInTheBackgroundAndCanBeCancelled) {
     verify.cancel();
     EXPECT_FALSE(f.proving());
     EXPECT_LT(table->rowCount(), 5);
+}
+
+// Each heading of the proof's table shows whole in its column, in English and in Japanese.
+TEST(VerifyPanelTest, EveryHeadingShowsWhole) {
+    widgetApp();
+    for (const char* language : {"en", "ja"}) {
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral("zelvon-block_%1").arg(language),
+                                   QStringLiteral(ZB_CATALOGUE_FOLDER)));
+        QCoreApplication::installTranslator(&catalogue);
+        EditorFixture f;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window.get()));
+        auto* table = f.part<VerifyPanel>("verifyPanel").findChild<QTableWidget*>();
+        ASSERT_NE(table, nullptr);
+        QHeaderView* header = table->horizontalHeader();
+        const int margins =
+            2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString heading = table->horizontalHeaderItem(column)->text();
+            EXPECT_GE(header->sectionSize(column),
+                      header->fontMetrics().horizontalAdvance(heading) + margins)
+                << language << ": " << heading.toStdString();
+        }
+        // The columns stand side by side in the table's width, with no scrolling.
+        EXPECT_LE(header->length(), table->viewport()->width()) << language;
+        QCoreApplication::removeTranslator(&catalogue);
+    }
 }
 
 // Every text of the editor, Qt's tr() and the library's translate(), through `translator` while
