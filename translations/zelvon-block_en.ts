@@ -156,10 +156,6 @@
         <translation>No scratch folder for the map: %1</translation>
     </message>
     <message>
-        <source>Test play: left click launches or explodes, right click mirrors; Esc returns to editing</source>
-        <translation>Test play: left click launches or explodes, right click mirrors; Esc returns to editing</translation>
-    </message>
-    <message>
         <source>No copy of the map for the proof: %1</source>
         <translation>No copy of the map for the proof: %1</translation>
     </message>
@@ -318,6 +314,10 @@ A course holds ten stages: add, duplicate and move them under Stages, and give e
 F5 test-plays the stage with the game&apos;s engine (Esc returns). F6 lets the autopilot play it under five seeds and shows how each went. F9 saves the course and plays it in the game.
 
 Save (Ctrl+S) writes the course as it would be written by hand; a stage you did not change stays byte for byte. The game offers every course in your course folder under &gt;&gt;MY COURSES; to share a course, send its file.</translation>
+    </message>
+    <message>
+        <source>Test play: the mouse or ← → (A D) steers; left click or W launches, left click or X explodes, right click or Z mirrors; Esc returns to editing</source>
+        <translation>Test play: the mouse or ← → (A D) steers; left click or W launches, left click or X explodes, right click or Z mirrors; Esc returns to editing</translation>
     </message>
 </context>
 <context>

@@ -156,10 +156,6 @@
         <translation>マップの作業フォルダを作れません：%1</translation>
     </message>
     <message>
-        <source>Test play: left click launches or explodes, right click mirrors; Esc returns to editing</source>
-        <translation>テストプレイ：左クリックで発射・爆破、右クリックで反転、Esc で編集に戻る</translation>
-    </message>
-    <message>
         <source>No copy of the map for the proof: %1</source>
         <translation>検証用のマップの写しを作れません：%1</translation>
     </message>
@@ -318,6 +314,10 @@ Save (Ctrl+S) writes the course as it would be written by hand; a stage you did 
 F5 でゲームのエンジンによるテストプレイ（Esc で戻る）。F6 で自動操縦が５つのシードで遊び、それぞれの結果を示します。F9 でコースを保存し、ゲームでプレイします。
 
 保存（Ctrl+S）は手で書いたのと同じ形でコースを書きます。変えていないステージは１バイトも変わりません。ゲームはコースフォルダーのコースをすべて &gt;&gt;MY COURSES に出します。コースを渡すには、そのファイルを送ってください。</translation>
+    </message>
+    <message>
+        <source>Test play: the mouse or ← → (A D) steers; left click or W launches, left click or X explodes, right click or Z mirrors; Esc returns to editing</source>
+        <translation>テストプレイ：マウスか ← →（ＡＤ）でバーを動かす。左クリックかＷで発射、左クリックかＸで爆破、右クリックかＺで反転、Esc で編集に戻る</translation>
     </message>
 </context>
 <context>
