@@ -100,8 +100,15 @@ std::vector<std::string> overflowing(QWidget& window) {
                             " fit");
         }
     }
-    // A button's text stands centred inside its frame.
+    // A button's text, with the style's margin, is no wider than the button, and as drawn at the
+    // screen's ratio it stands centred inside the button's frame.
     for (const ButtonWidget* button : widgetsOf<ButtonWidget>(window)) {
+        int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        int need = button->fontMetrics().horizontalAdvance(button->text()) + margin;
+        if (need > button->width()) {
+            found.push_back("button \"" + button->text().toStdString() + "\" needs " +
+                            std::to_string(need) + " in " + std::to_string(button->width()));
+        }
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();

@@ -50,10 +50,11 @@ inline std::vector<Scene> textScenes() {
     for (const Course& course : kCourses) {
         all.push_back({"the course " + std::string(course.name),
                        [&course](Game& g) { describeCourse(g, course); }});
-        // The status column in play: the course's name, a long stage title and large numbers.
+        // The status column in play: the course's name, a stage title that takes two of the
+        // title's three lines, and large numbers. (Titles are the files' own text.)
         all.push_back({"playing the course " + std::string(course.name), [&course](Game& g) {
                            g.state.corse_name = std::string(course.name);
-                           g.state.stage_title = "第六章 囚われの姫";
+                           g.state.stage_title = "PRINCESS IN CHAINS";
                            g.state.stage_author = "ZELVON TEAM";
                            g.state.score = 123456789;
                            g.state.hi_score = 987654321;
