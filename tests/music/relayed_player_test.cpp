@@ -70,6 +70,9 @@ struct Script {
     Log output;
     Log notices;
 };
+void PrintTo(const Script& s, std::ostream* os) {
+    *os << s.name;
+}
 
 class RelayedPlayerScript : public RelayedPlayerTest,
                             public ::testing::WithParamInterface<Script> {};
@@ -136,6 +139,9 @@ struct Refusal {
     const char* file;  // opened first; empty for none
     bool play;         // then play, else stop
 };
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class RelayedPlayerRefusal : public RelayedPlayerTest,
                              public ::testing::WithParamInterface<Refusal> {};
