@@ -117,15 +117,19 @@ EMSCRIPTEN_KEEPALIVE void zb_start(double now_ms) {
     syncClocks(nanoseconds(now_ms));
 }
 
-// Runs every timer that is due by now, in the order they fall due within each timer.
-EMSCRIPTEN_KEEPALIVE void zb_frame(double now_ms) {
+// Runs every timer that is due by now, in the order they fall due within each timer. Returns
+// how many handlers ran: with none, nothing changed and the page has nothing to bring up to date.
+EMSCRIPTEN_KEEPALIVE int zb_frame(double now_ms) {
     const std::int64_t now = nanoseconds(now_ms);
+    int ran = 0;
     for (Page::Clock& c : page->clocks) {
         while (c.running && c.schedule.takeDue(now)) {
             run(c.handler);
             syncClocks(now);
+            ++ran;
         }
     }
+    return ran;
 }
 
 EMSCRIPTEN_KEEPALIVE void zb_click(const char* name, double now_ms) {

@@ -5,8 +5,9 @@
 //   idle    the title left alone for IDLE_SECONDS: module frames run, canvas drawing calls,
 //           the page's main thread busy and every Chromium process's CPU
 //   play    course 1, START and a launch, then the pointer swept to and fro for PLAY_SECONDS
-//           with a click every few seconds (it launches a lost ball): each frame's module call
-//           (the due ticks and their drawing) with the mirror brought up to date, p50/p99/max
+//           with a click every few seconds (it launches a lost ball): each frame that ran a
+//           tick, from the module call (the due ticks and their drawing) to the mirror brought
+//           up to date, p50/p99/max
 // Every line ends with the machine's load averages as it was measured. A benchmark, never a
 // test: it prints figures and fails only if the page does not work.
 import { readFileSync, readdirSync } from 'node:fs';
@@ -149,7 +150,12 @@ try {
     window.frameTimes = [];
     let began = 0;
     const frame = Module._zb_frame;
-    Module._zb_frame = (now) => { began = performance.now(); return frame(now); };
+    Module._zb_frame = (now) => {
+      began = performance.now();
+      const ran = frame(now);
+      if (!ran) began = 0;  // no tick was due: the mirror is not brought up to date
+      return ran;
+    };
     const update = mirror.update;
     mirror.update = function () {
       update.call(this);

@@ -232,8 +232,7 @@ function startGame() {
   mirror.update();
   records.keepIfChanged();
   const frame = () => {
-    Module._zb_frame(performance.now());
-    mirror.update();
+    if (Module._zb_frame(performance.now())) mirror.update();
     requestAnimationFrame(frame);
   };
   requestAnimationFrame(frame);
