@@ -2,7 +2,8 @@
 //   load    a fresh visit (empty cache and storage) until the title is on screen, LOADS times
 //   size    what that visit transferred, raw and as gzip -9 would send it; what the sounds add
 //           at the first click and the music when each track is first played
-//   idle    the title left alone for IDLE_SECONDS: module frames run, canvas drawing calls,
+//   idle    the title left alone for IDLE_SECONDS: module frames and the timer handlers they
+//           ran, canvas drawing calls,
 //           the page's main thread busy and every Chromium process's CPU
 //   play    course 1, START and a launch, then the pointer swept to and fro for PLAY_SECONDS
 //           with a click every few seconds (it launches a lost ball): each frame that ran a
@@ -117,9 +118,14 @@ try {
   const { page: title } = first;
   await sleep(2000);
   await title.evaluate(() => {
-    window.idle = { frames: 0, draws: 0 };
+    window.idle = { frames: 0, handlers: 0, draws: 0 };
     const frame = Module._zb_frame;
-    Module._zb_frame = (now) => { window.idle.frames++; return frame(now); };
+    Module._zb_frame = (now) => {
+      const ran = frame(now);
+      window.idle.frames++;
+      window.idle.handlers += ran;
+      return ran;
+    };
     for (const name of ['fillRect', 'text']) {
       const draw = Module.field[name];
       Module.field[name] = function (...args) { window.idle.draws++; return draw.apply(this, args); };
@@ -136,7 +142,8 @@ try {
   const busyShare = (await busy() - busyBefore) / idleSeconds;
   const cpuShare = (treeTicks(pid) - ticksBefore) / 100 / idleSeconds;
   const idle = await title.evaluate(() => window.idle);
-  console.log(`title left alone ${idleSeconds} s: ${idle.frames} module frames, ${idle.draws}` +
+  console.log(`title left alone ${idleSeconds} s: ${idle.frames} module frames running` +
+    ` ${idle.handlers} timer handlers, ${idle.draws}` +
     ` canvas drawing calls, page's main thread busy ${(100 * busyShare).toFixed(1)} %,` +
     ` all Chromium processes ${(100 * cpuShare).toFixed(1)} % of a core   [load ${load()}]`);
 
