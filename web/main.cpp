@@ -2,6 +2,7 @@
 // through the functions below, and mirrored by it into HTML after every call.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -130,6 +131,12 @@ EMSCRIPTEN_KEEPALIVE int zb_frame(double now_ms) {
         }
     }
     return ran;
+}
+
+// Whether any timer runs: while none does, the page asks the browser for no frames.
+EMSCRIPTEN_KEEPALIVE int zb_timers_running() {
+    return std::any_of(page->clocks.begin(), page->clocks.end(),
+                       [](const Page::Clock& c) { return c.running; });
 }
 
 EMSCRIPTEN_KEEPALIVE void zb_click(const char* name, double now_ms) {
