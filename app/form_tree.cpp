@@ -58,7 +58,7 @@ void Tree::window() {
         add<Button>({ZB_NAMED(own_play_b), ZB_NAMED(own_back_b)});
     });
     add<Button>({ZB_NAMED(Button6), ZB_NAMED(Button8), ZB_NAMED(Button9), ZB_NAMED(Button1),
-                 ZB_NAMED(music_b)});
+                 ZB_NAMED(music_b), ZB_NAMED(sound_b)});
     panel("grade_box", f_.grade_box, [this] {
         add<Label>({ZB_NAMED(Label8)});
         add<Memo>({ZB_NAMED(grade_l)});

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "music/fluid_library.h"
+#include "music/player_messages.h"
 #include "music/sound_log.h"
 #include "music/synth.h"
 #include "music/track_renderer.h"
@@ -20,8 +21,6 @@ constexpr int kDeviceBlocks = 4;
 
 // PipeWire answers as a PulseAudio server; ALSA is the last resort.
 constexpr std::array kAudioDrivers{"pulseaudio", "alsa"};
-
-constexpr const char* kNothingOpen = TRANSLATABLE("messages", "no music file is open");
 
 Clock::time_point afterFrames(Clock::time_point start, std::int64_t frames) {
     using namespace std::chrono;

@@ -7,15 +7,15 @@
 #   scripts/web.sh [PORT]   builds, then serves build/web/ on http://127.0.0.1:PORT/ (8026)
 #
 # The WebAssembly objects are built in build/wasm/; build/web/ is what a browser loads. The
-# page's content (stage maps, pictures) is made by the desktop build in build/release/, whose
-# tools build and draw it.
+# page's content (stage maps, pictures, sounds, the tracks' recordings) is made by the desktop
+# build in build/release/, whose tools build, draw and render it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 web=build/web
 
 install_missing() {
     local missing=()
-    for p in emscripten python3; do
+    for p in emscripten python3 opus-tools; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return
@@ -47,8 +47,9 @@ build() {
 
 desktop_content() {
     scripts/install-deps.sh
+    install_missing
     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build/release -j"$(nproc)" --target stages pictures
+    cmake --build build/release -j"$(nproc)" --target stages pictures sounds web-music
 }
 
 case ${1:-serve} in

@@ -2,6 +2,7 @@
 // through the functions below, and mirrored by it into HTML after every call.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -19,12 +20,13 @@
 #include "engine/input.h"
 #include "engine/status.h"
 #include "engine/tick.h"
+#include "music/music.h"
 #include "platform/random_source.h"
 #include "platform/tick_schedule.h"
 #include "records/new_player.h"
-#include "sim/null_devices.h"
 #include "web/browser_canvas.h"
 #include "web/form_json.h"
+#include "web/page_audio.h"
 #include "web/page_events.h"
 
 EM_JS(void, zbShowError, (const char* message), { Module.showError(UTF8ToString(message)); });
@@ -45,9 +47,9 @@ GameFiles pageFiles() {
 
 struct Page {
     BrowserCanvas canvas;
-    NullPlayer player;  // music and sound come later
+    PageAudio audio;
     SeededRandom random{std::random_device{}()};
-    Game game{canvas, player, random, pageFiles()};
+    Game game{canvas, audio.player(), random, pageFiles()};
 
     // The four timers, each with its own schedule from the moment it was switched on.
     struct Clock {
@@ -76,6 +78,7 @@ void run(Handler&& handler) {
     } catch (const std::exception& e) {
         zbShowError(e.what());
     }
+    page->audio.afterHandler(page->game);
 }
 
 std::int64_t nanoseconds(double ms) {
@@ -106,20 +109,34 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void zb_start(double now_ms) {
     page = new Page;
     page->game.showResult = showResult;
+    page->audio.readSettings(page->game);
+    page->audio.player().setNotice([](PlaybackResult result, MediaPlayer::PlayTag tag) {
+        run([=](Game& g) { midNotify(g, result, tag); });
+    });
     layOutForm(page->game.form);
     run(FormCreate);
     syncClocks(nanoseconds(now_ms));
 }
 
-// Runs every timer that is due by now, in the order they fall due within each timer.
-EMSCRIPTEN_KEEPALIVE void zb_frame(double now_ms) {
+// Runs every timer that is due by now, in the order they fall due within each timer. Returns
+// how many handlers ran: with none, nothing changed and the page has nothing to bring up to date.
+EMSCRIPTEN_KEEPALIVE int zb_frame(double now_ms) {
     const std::int64_t now = nanoseconds(now_ms);
+    int ran = 0;
     for (Page::Clock& c : page->clocks) {
         while (c.running && c.schedule.takeDue(now)) {
             run(c.handler);
             syncClocks(now);
+            ++ran;
         }
     }
+    return ran;
+}
+
+// Whether any timer runs: while none does, the page asks the browser for no frames.
+EMSCRIPTEN_KEEPALIVE int zb_timers_running() {
+    return std::any_of(page->clocks.begin(), page->clocks.end(),
+                       [](const Page::Clock& c) { return c.running; });
 }
 
 EMSCRIPTEN_KEEPALIVE void zb_click(const char* name, double now_ms) {
@@ -150,6 +167,12 @@ EMSCRIPTEN_KEEPALIVE void zb_mouse_move(int x, double now_ms) {
 EMSCRIPTEN_KEEPALIVE void zb_mouse_button(int button, int down, double now_ms) {
     const MouseButton b = button == 2 ? MouseButton::Right : MouseButton::Left;
     run([b, down](Game& g) { down ? cgMouseDown(g, b) : cgMouseUp(g, b); });
+    syncClocks(nanoseconds(now_ms));
+}
+
+// The page's word that a play of a track came to its end, or could not be played.
+EMSCRIPTEN_KEEPALIVE void zb_music_ended(int tag, int failed, double now_ms) {
+    page->audio.trackEnded(tag, failed != 0);
     syncClocks(nanoseconds(now_ms));
 }
 

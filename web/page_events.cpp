@@ -9,7 +9,9 @@
 #include "engine/course_table.h"
 #include "engine/game.h"
 #include "engine/next_stage.h"
+#include "engine/sound_switch.h"
 #include "engine/stage_start.h"
+#include "music/music.h"
 #include "records/result_ok.h"
 
 namespace {
@@ -22,10 +24,13 @@ struct Route {
     Handler move;
 };
 
-// The buttons the page answers so far: START, NEXT, the selection's pages and the result's OK.
+// The buttons the page answers so far: START, NEXT, the selection's pages, the result's OK and
+// the music and sound switches.
 constexpr std::array kRoutes{
     Route{&Form::start, startClick, nullptr},
     Route{&Form::next_b, next_bClick, nullptr},
+    Route{&Form::music_b, music_bClick, nullptr},
+    Route{&Form::sound_b, sound_bClick, nullptr},
     Route{&Form::select2_b, select2_bClick, select2_bMouseMove},
     Route{&Form::Button5, Button5Click, nullptr},
 };

@@ -4,54 +4,23 @@
 //
 //   node --test tests/web/          (the page built first: scripts/web.sh build)
 import assert from 'node:assert/strict';
-import { readFile, mkdtemp, rm } from 'node:fs/promises';
-import { createServer } from 'node:http';
-import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import puppeteer from 'puppeteer-core';
-
-const webDir = process.env.ZB_WEB_DIR ?? path.resolve(import.meta.dirname, '../../build/web');
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
-
-// The built page served from this machine only.
-function serve() {
-  const server = createServer(async (request, response) => {
-    const name = new URL(request.url, 'http://localhost').pathname;
-    const file = path.join(webDir, name === '/' ? 'index.html' : path.normalize(name));
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
+import { launchChromium, serve, webDir } from './site.mjs';
 
 let server;
+let chromium;
 let browser;
-let profile;
 
 before(async () => {
   server = await serve();
-  profile = await mkdtemp(path.join(tmpdir(), 'zb-chromium-'));
-  browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profile,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
+  chromium = await launchChromium();
+  browser = chromium.browser;
 });
 
 after(async () => {
-  await browser?.close();
+  await chromium?.close();
   server?.close();
-  if (profile) await rm(profile, { recursive: true, force: true });
 });
 
 const control = (page, name) =>

@@ -216,11 +216,28 @@ const records = {
   },
 };
 
+// The browser's frames run the game's timers; they are asked for only while a timer runs, so
+// a title left alone costs nothing.
+const frames = {
+  asked: false,
+  keep() {
+    if (this.asked || !Module._zb_timers_running()) return;
+    this.asked = true;
+    requestAnimationFrame(() => this.run());
+  },
+  run() {
+    this.asked = false;
+    if (Module._zb_frame(performance.now())) mirror.update();
+    this.keep();
+  },
+};
+
 // One call into the module, at the browser's time, and the mirror after it.
 function call(name, types, args) {
   Module.ccall(name, null, [...types, 'number'], [...args, performance.now()]);
   mirror.update();
   records.keepIfChanged();
+  frames.keep();
 }
 
 function startGame() {
@@ -231,12 +248,7 @@ function startGame() {
   Module._zb_start(performance.now());
   mirror.update();
   records.keepIfChanged();
-  const frame = () => {
-    Module._zb_frame(performance.now());
-    mirror.update();
-    requestAnimationFrame(frame);
-  };
-  requestAnimationFrame(frame);
+  frames.keep();
 }
 
 // The module reads its pictures from the files the page put in its file system, and the result
