@@ -7,7 +7,12 @@
 
 namespace {
 
+// With a pad plugged in, SDL is asked for news at every game tick and every 50 ms besides (a
+// START while the play waits); without one, only once a second, to find a pad plugged in:
+// asking costs SDL a look at every input device, which a game at its title need not pay 20
+// times a second.
 constexpr int kIdlePollMs = 50;
+constexpr int kLookForPadsMs = 1000;
 
 // The game's key for a pad's button; none for a button the game does not use.
 bool keyOfButton(int button, GameKey& key) {
@@ -40,7 +45,7 @@ Gamepad::Gamepad(Hooks hooks) : hooks_(std::move(hooks)) {
     // Only this subsystem: others (sound) start and end it on their own.
     available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!available_) return;
-    idle_poll_.setInterval(kIdlePollMs);
+    idle_poll_.setInterval(kLookForPadsMs);
     connect(&idle_poll_, &QTimer::timeout, this, [this] { poll(); });
     idle_poll_.start();
 }
@@ -58,6 +63,10 @@ int Gamepad::tiltOf(int axis_value) {
     return axis_value < 0 ? -tilt : tilt;
 }
 
+void Gamepad::beforeTick() {
+    if (!pads_.empty()) poll();
+}
+
 void Gamepad::poll() {
     if (!available_) return;
     SDL_PumpEvents();
@@ -69,6 +78,8 @@ void Gamepad::poll() {
     }
     // The same news as joystick events, which the game does not read: they must not pile up.
     SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYBATTERYUPDATED);
+    const int interval = pads_.empty() ? kLookForPadsMs : kIdlePollMs;
+    if (idle_poll_.interval() != interval) idle_poll_.setInterval(interval);
 }
 
 void Gamepad::onEvent(const SDL_Event& event) {
