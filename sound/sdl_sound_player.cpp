@@ -71,7 +71,15 @@ void SdlSoundPlayer::openInBackground() {
     wanted.userdata = this;
     // Any other format the device wants, SDL converts to.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (!device_) return noDevice();
+    if (!device_) {
+        noDevice();
+        // Without a device, SDL's audio would only go on looking for devices (ALSA's looks
+        // every second on a thread of its own) for a player that stays silent.
+        mixer_.reset();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audio_started_ = false;
+        return;
+    }
     SDL_PauseAudioDevice(device_, 0);
     state_.store(State::Open, std::memory_order_release);
 }
