@@ -40,11 +40,6 @@ bool keyOfButton(int button, GameKey& key) {
 }  // namespace
 
 Gamepad::Gamepad(Hooks hooks) : hooks_(std::move(hooks)) {
-    // Without a window of SDL's own, SDL cannot tell whether the game has the focus.
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    // Only this subsystem: others (sound) start and end it on their own.
-    available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!available_) return;
     idle_poll_.setInterval(kLookForPadsMs);
     connect(&idle_poll_, &QTimer::timeout, this, [this] { poll(); });
     idle_poll_.start();
@@ -54,6 +49,19 @@ Gamepad::~Gamepad() {
     if (!available_) return;
     for (const auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+// SDL's game controllers start at the first look for pads, a second after the game's start, not
+// while the window is being made: starting looks at every input device.
+bool Gamepad::available() {
+    if (started_) return available_;
+    started_ = true;
+    // Without a window of SDL's own, SDL cannot tell whether the game has the focus.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // Only this subsystem: others (sound) start and end it on their own.
+    available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!available_) idle_poll_.stop();
+    return available_;
 }
 
 int Gamepad::tiltOf(int axis_value) {
@@ -68,7 +76,7 @@ void Gamepad::beforeTick() {
 }
 
 void Gamepad::poll() {
-    if (!available_) return;
+    if (!available()) return;
     SDL_PumpEvents();
     SDL_Event events[32];
     int count = 0;

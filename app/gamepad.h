@@ -32,7 +32,8 @@ class Gamepad : public QObject {
     // Just before a game tick: the pads' news, as the pointer's would come; nothing without a pad.
     void beforeTick();
 
-    bool available() const { return available_; }
+    // Whether SDL's game controller support runs; started on the first call (or poll).
+    bool available();
     int padCount() const { return static_cast<int>(pads_.size()); }
 
     // The stick's tilt below which it counts as at rest, out of 32767.
@@ -44,6 +45,7 @@ class Gamepad : public QObject {
     void onEvent(const union SDL_Event& event);
 
     Hooks hooks_;
+    bool started_ = false;
     bool available_ = false;
     std::map<int, struct _SDL_GameController*> pads_;  // by SDL's instance id
     int tilt_ = 0;

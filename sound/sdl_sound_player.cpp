@@ -61,7 +61,6 @@ void SdlSoundPlayer::openInBackground() {
     };
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return noDevice();
     audio_started_ = true;
-    mixer_ = std::make_unique<EffectMixer>(loadClips());
     SDL_AudioSpec wanted{};
     wanted.freq = kSoundRate;
     wanted.format = AUDIO_F32SYS;
@@ -75,11 +74,13 @@ void SdlSoundPlayer::openInBackground() {
         noDevice();
         // Without a device, SDL's audio would only go on looking for devices (ALSA's looks
         // every second on a thread of its own) for a player that stays silent.
-        mixer_.reset();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         audio_started_ = false;
         return;
     }
+    // The device opens paused: its thread mixes nothing until the effects are loaded, and they
+    // are loaded only for a device that plays them.
+    mixer_ = std::make_unique<EffectMixer>(loadClips());
     SDL_PauseAudioDevice(device_, 0);
     state_.store(State::Open, std::memory_order_release);
 }
