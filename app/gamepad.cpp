@@ -58,6 +58,9 @@ bool Gamepad::available() {
     started_ = true;
     // Without a window of SDL's own, SDL cannot tell whether the game has the focus.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // SDL would turn SIGTERM and SIGINT into a quit event that nobody here reads: the game would
+    // outlive the end of the session and Ctrl+C.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Only this subsystem: others (sound) start and end it on their own.
     available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!available_) idle_poll_.stop();

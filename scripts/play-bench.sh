@@ -97,15 +97,15 @@ frame_figures() {
 # SOUND (default 1) is the player's sound switch.
 start_fresh_game() {
     local music=$1 sound=${2:-1}
-    rm -rf "$work/game" "$work/home" "$work/frames.log"
+    rm -rf "$work/game" "$work/home" "$work/frames.log" "$XDG_CONFIG_HOME"
     cp -a "$game_source" "$work/game"
     cp "$PWD/build/release/game/dat/my.dat" "$work/game/dat/my.dat"
     cp "$PWD/build/release/game/成績.txt" "$work/game/成績.txt"
     sed -i "\$ s/^[01]/$music/" "$work/game/dat/my.dat"
     mkdir -p "$work/home/runtime" && chmod 700 "$work/home/runtime"
     if [ "$sound" = 0 ]; then
-        mkdir -p "$work/home/.config/zelvon-block"
-        printf '[sound]\neffects=false\n' >"$work/home/.config/zelvon-block/settings.ini"
+        mkdir -p "$XDG_CONFIG_HOME/zelvon-block"
+        printf '[sound]\neffects=false\n' >"$XDG_CONFIG_HOME/zelvon-block/settings.ini"
     fi
     (cd "$work/game" && HOME="$work/home" XDG_RUNTIME_DIR="$work/home/runtime" \
         ZELVON_FRAME_LOG="$work/frames.log" "$keeper" start ./zelvon-block \
@@ -118,8 +118,13 @@ window_origin() {
     eval "$(xdotool search --name '^ZELVON BLOCK' getwindowgeometry --shell | grep -E '^(X|Y)=' | sed 's/^/o/' | tr 'XY' 'xy')"
 }
 
+# A game that outlives its stop signal would go on playing into the next run's measures.
 stop_game() {
     kill "$game_pid"; for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$game_pid" 2>/dev/null; then
+        echo "play-bench: the game did not end on SIGTERM; killed" >&2
+        kill -KILL "$game_pid"
+    fi
     game_pid=
 }
 

@@ -14,7 +14,9 @@
 #     the game started with `--lang <expected>` shows it, and not as the other language does.
 #     EXPECTED_LANGUAGE names the language the locale should choose;
 #  5. keys: a held → moves the bar right, the pointer takes over again, W launches, P pauses
-#     the play (the field stands still) and P plays on.
+#     the play (the field stands still) and P plays on;
+#  6. a stop signal ends the game as it ends any program: SIGTERM (the end of a session) and
+#     SIGINT (Ctrl+C in a terminal).
 # Every wait polls for the state it needs with a generous bound; nothing assumes a speed.
 set -euo pipefail
 
@@ -231,5 +233,21 @@ field=$(field_area "$window")
 xdotool key p
 wait_for "the play going on after the pause key" differs field_area "$window" "$field"
 close_and_wait "$window" game_pid
+
+# 6. Stop signals.
+ended() {  # gone, or a zombie waiting for us
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null) || return 0
+    [[ $state == Z* ]]
+}
+for signal in TERM INT; do
+    copy_game
+    start_game
+    wait_for "main window" has_main_window
+    kill -s "$signal" "$game_pid"
+    wait_for "end of the game on SIG$signal" ended "$game_pid"
+    wait "$game_pid" || true
+    game_pid=
+done
 
 echo "end to end (LANG=$GAME_LANG): all passed"
