@@ -34,16 +34,9 @@ Effect breakEffect(int code) {
     }
 }
 
-// Items that help the player ring up; those that harm ring down.
+// Items that help the player ring up; those that harm ring down, as the table says of each.
 Effect itemEffect(int code) {
-    switch (code) {
-        case 16:  // TIME -10
-        case 20:  // poison
-        case 21:  // a smaller bar
-            return Effect::ItemBad;
-        default:
-            return Effect::ItemGood;
-    }
+    return blockSound(code) == BlockSound::ItemBad ? Effect::ItemBad : Effect::ItemGood;
 }
 
 }  // namespace

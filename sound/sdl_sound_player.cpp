@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/translation.h"
+#include "sound/quiet_alsa.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void SdlSoundPlayer::openInBackground() {
                         {SDL_GetError()}));
         state_ = State::Failed;
     };
+    quietenAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return noDevice();
     audio_started_ = true;
     SDL_AudioSpec wanted{};

@@ -4,7 +4,8 @@
 # Plays the built game in a copy of its folder under a private X server, driven by xdotool:
 #  1. a player's folder: the window's size, its class (the menu entry's StartupWMClass) and icon,
 #     Enter pressing DEBUG MODE ON, course 1, START and a launch on the field, then closing the
-#     window, after which both record files hold exactly the bytes a save writes;
+#     window, after which both record files hold exactly the bytes a save writes, and standard
+#     error holds none of the sound library's own lines;
 #  2. a folder without dat/my.dat: the error box with the game's icon, then the window at its
 #     design size; the close writes a new player's progress and keeps the score record as it was;
 #  3. a progress file cut short after three lines beside a score record with a high score: the
@@ -131,6 +132,8 @@ close_and_wait "$window" game_pid
 { first_course_heading; crlf 0; spaces 34; crlf "kept too"; } >"$work/record.expected"
 cmp "$work/game/dat/my.dat" "$work/my.expected" || fail "dat/my.dat after closing"
 cmp "$work/game/成績.txt" "$work/record.expected" || fail "成績.txt after closing"
+# Where no sound device answers, the game says so in its own words, without the sound library's.
+if grep -q "^ALSA lib" "$work/game.log"; then fail "the sound library's own lines on standard error"; fi
 
 # 2. No progress file: start-up stops at once.
 copy_game

@@ -26,6 +26,7 @@ TEST(Effects, CuesSoundByWhatHappened) {
     const Case cases[] = {
         {{CueKind::BlockBreak, 10, 5}, Effect::Blast},  // a bomb breaks with a blast
         {{CueKind::BlockBreak, 26, 5}, Effect::Hard},   // turns indestructible
+        {{CueKind::Item, 16}, Effect::ItemBad},         // ten seconds less
         {{CueKind::Item, 17}, Effect::ItemGood},        // a life
         {{CueKind::Item, 20}, Effect::ItemBad},         // poison
         {{CueKind::Item, 21}, Effect::ItemBad},         // a smaller bar
