@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <cstdint>
 
 // Records for the play benchmark: when each game tick was due and when it ran, and when the
@@ -8,11 +9,40 @@
 //   tick DUE_NS RAN_NS
 //   paint NS
 //   cues NS COUNT        (COUNT cues handed to the sound player)
-// on the steady clock in nanoseconds.
+//   input NS KIND XTIME  (a pointer move, a key pressed or let go, as the window's thread takes
+//                         it from the queue; XTIME is the X server's time of it, in ms)
+//   event NS WALL TYPE CLASS   (an event that kept the window's thread WALL ns or longer than
+//                         kLongEventNs: its Qt type and its receiver's class)
+//   awake NS WALL CPU    (a stretch of kLongAwakeNs or more from the first event the window's
+//                         thread delivered after it last waited for events to the next such wait,
+//                         and how much of it the thread spent on a processor: a long stretch with
+//                         little CPU was spent waiting, for a processor or the X server)
+// on the steady clock in nanoseconds. Where a move waited before it showed, these say what held
+// the window's thread.
 namespace frame_probe {
+
+constexpr std::int64_t kLongEventNs = 1'000'000;
+constexpr std::int64_t kLongAwakeNs = 2'000'000;
 
 void tick(std::int64_t due_ns, std::int64_t ran_ns);
 void paint();
 void cues(int count);
+
+// The application of the game's window: delivers every event as Qt's does, and with the frame
+// log on, writes down the input it takes and what keeps its thread long.
+class WatchedApplication : public QApplication {
+  public:
+    WatchedApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+
+  private:
+    void awake(std::int64_t now);
+    void asleep();
+
+    bool on_;
+    int depth_ = 0;
+    std::int64_t awake_ns_ = 0;
+    std::int64_t awake_cpu_ns_ = 0;
+};
 
 }  // namespace frame_probe

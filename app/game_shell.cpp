@@ -29,7 +29,7 @@ GameShell::GameShell(Game& game, QImageCanvas& canvas, Dispatcher::ShowError sho
                                           {&f.Timer4, GameTimer::Timer4, false, false}}},
         [this](GameTimer timer) {
             // The pads' news just before the tick, as the pointer's would come.
-            if (timer == GameTimer::Timer1) pad_->poll();
+            if (timer == GameTimer::Timer1) pad_->beforeTick();
             dispatcher_->dispatch(GameEvent::fire(timer));
         });
     routeEvents(*window_, f, *dispatcher_, [this](const QString& q) { return !ask || ask(q); });

@@ -7,7 +7,12 @@
 
 namespace {
 
+// With a pad plugged in, SDL is asked for news at every game tick and every 50 ms besides (a
+// START while the play waits); without one, only once a second, to find a pad plugged in:
+// asking costs SDL a look at every input device, which a game at its title need not pay 20
+// times a second.
 constexpr int kIdlePollMs = 50;
+constexpr int kLookForPadsMs = 1000;
 
 // The game's key for a pad's button; none for a button the game does not use.
 bool keyOfButton(int button, GameKey& key) {
@@ -35,15 +40,7 @@ bool keyOfButton(int button, GameKey& key) {
 }  // namespace
 
 Gamepad::Gamepad(Hooks hooks) : hooks_(std::move(hooks)) {
-    // Without a window of SDL's own, SDL cannot tell whether the game has the focus.
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    // SDL would turn SIGTERM and SIGINT into a quit event that nobody here reads: the game would
-    // outlive the end of the session and Ctrl+C.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // Only this subsystem: others (sound) start and end it on their own.
-    available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!available_) return;
-    idle_poll_.setInterval(kIdlePollMs);
+    idle_poll_.setInterval(kLookForPadsMs);
     connect(&idle_poll_, &QTimer::timeout, this, [this] { poll(); });
     idle_poll_.start();
 }
@@ -54,6 +51,22 @@ Gamepad::~Gamepad() {
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+// SDL's game controllers start at the first look for pads, a second after the game's start, not
+// while the window is being made: starting looks at every input device.
+bool Gamepad::available() {
+    if (started_) return available_;
+    started_ = true;
+    // Without a window of SDL's own, SDL cannot tell whether the game has the focus.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // SDL would turn SIGTERM and SIGINT into a quit event that nobody here reads: the game would
+    // outlive the end of the session and Ctrl+C.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Only this subsystem: others (sound) start and end it on their own.
+    available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!available_) idle_poll_.stop();
+    return available_;
+}
+
 int Gamepad::tiltOf(int axis_value) {
     const int size = std::abs(axis_value);
     if (size <= kDeadZone) return 0;
@@ -61,8 +74,12 @@ int Gamepad::tiltOf(int axis_value) {
     return axis_value < 0 ? -tilt : tilt;
 }
 
+void Gamepad::beforeTick() {
+    if (!pads_.empty()) poll();
+}
+
 void Gamepad::poll() {
-    if (!available_) return;
+    if (!available()) return;
     SDL_PumpEvents();
     SDL_Event events[32];
     int count = 0;
@@ -72,6 +89,8 @@ void Gamepad::poll() {
     }
     // The same news as joystick events, which the game does not read: they must not pile up.
     SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYBATTERYUPDATED);
+    const int interval = pads_.empty() ? kLookForPadsMs : kIdlePollMs;
+    if (idle_poll_.interval() != interval) idle_poll_.setInterval(interval);
 }
 
 void Gamepad::onEvent(const SDL_Event& event) {

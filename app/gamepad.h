@@ -10,8 +10,8 @@
 // Pads through SDL's game controller support, which knows the layout of most pads: the left
 // stick steers the bar (its tilt sets the speed) and so does the cross; A launches, X explodes,
 // B mirrors, START pauses and resumes. Pads may come and go at any time; one pulled out sends
-// `pulled`. SDL is asked for news at every game tick and a few times a second besides, so no
-// thread of its own waits for it.
+// `pulled`. While a pad is plugged in, SDL is asked for news at every game tick and a few times a
+// second besides, so no thread of its own waits for it; without one, once a second.
 class Gamepad : public QObject {
   public:
     using Send = std::function<void(const GameEvent&)>;
@@ -29,8 +29,11 @@ class Gamepad : public QObject {
 
     // Takes what SDL has seen since the last call: pads plugged in or pulled, sticks, buttons.
     void poll();
+    // Just before a game tick: the pads' news, as the pointer's would come; nothing without a pad.
+    void beforeTick();
 
-    bool available() const { return available_; }
+    // Whether SDL's game controller support runs; started on the first call (or poll).
+    bool available();
     int padCount() const { return static_cast<int>(pads_.size()); }
 
     // The stick's tilt below which it counts as at rest, out of 32767.
@@ -42,8 +45,9 @@ class Gamepad : public QObject {
     void onEvent(const union SDL_Event& event);
 
     Hooks hooks_;
+    bool started_ = false;
     bool available_ = false;
     std::map<int, struct _SDL_GameController*> pads_;  // by SDL's instance id
     int tilt_ = 0;
-    QTimer idle_poll_;  // while the game tick does not run
+    QTimer idle_poll_;  // besides the ticks, and to find a pad plugged in
 };

@@ -13,6 +13,7 @@
 #include "app/course_requests.h"
 #include "app/early_loading.h"
 #include "app/error_box.h"
+#include "app/frame_probe.h"
 #include "app/game_shell.h"
 #include "app/startup.h"
 #include "courses/own_course_files.h"
@@ -149,7 +150,7 @@ int main(int argc, char* argv[]) {
     }
     EarlyLoading early;
     sendPicturesOverTheConnection();
-    QApplication app(argc, argv);
+    frame_probe::WatchedApplication app(argc, argv);
     // The desktop knows the game by its menu entry's name: the window class on X11 (the entry's
     // StartupWMClass) and the app id on Wayland. The error boxes carry the application title
     // "パルー・レスカ" in their caption, the window its own.

@@ -474,8 +474,7 @@ QImageCanvas::CachedFont& QImageCanvas::currentFont() {
 }
 
 QImageCanvas::TextShape& QImageCanvas::shapeOf(CachedFont& font, std::string_view text) {
-    std::string key(text);
-    auto found = font.texts.find(key);
+    auto found = font.texts.find(text);
     if (found == font.texts.end()) {
         if (font.texts.size() >= kRememberedShapes) {
             // The calls written down point at the shapes, and the fingerprints name them.
@@ -485,7 +484,7 @@ QImageCanvas::TextShape& QImageCanvas::shapeOf(CachedFont& font, std::string_vie
         }
         TextShape shape;
         shape.width = font.metrics.horizontalAdvance(QString::fromUtf8(text.data(), text.size()));
-        found = font.texts.emplace(std::move(key), std::move(shape)).first;
+        found = font.texts.emplace(std::string(text), std::move(shape)).first;
     }
     return found->second;
 }

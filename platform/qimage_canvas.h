@@ -84,12 +84,19 @@ class QImageCanvas : public Canvas {
         std::vector<Stencil::Run> overhang;  // ink outside the text box (italic slant)
         std::vector<ComposedText> composed;  // the colour pairs drawn lately, newest last
     };
+    // Texts are looked up every tick by the view the frame hands over, without a copy.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
     struct CachedFont {
         QFont font;
         QFontMetrics metrics;
         int ascent;
         int height;
-        std::unordered_map<std::string, TextShape> texts;  // by UTF-8 text
+        std::unordered_map<std::string, TextShape, TextHash, std::equal_to<>> texts;  // UTF-8
     };
 
     // One drawing call as written down: everything its pixels depend on, and the rows it may

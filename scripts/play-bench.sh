@@ -13,6 +13,9 @@
 #              LATENCY_SAMPLES times (default 200) and polls the bar's row of the screen every
 #              0.2 ms until the bar shows the move: pointer to pixels, p50/p90/p99 in ms, a fresh
 #              start a round, music off.
+#   keys       in the same game, the ball still resting: latency-probe presses → or ← with XTest
+#              LATENCY_SAMPLES times, holds it up to 60 ms and lets go, and polls the same row
+#              until the bar has moved 2 pixels that way: key press to pixels, p50/p90/p99 in ms.
 #   latency in play  the same measure with the ball in play: ball-keeper keeps it for
 #              PLAY_SECONDS and times each of its own moves that takes the bar 4 pixels or more
 #              (the bar's bottom edge, row 372, which the ball in play never reaches).
@@ -29,7 +32,9 @@
 #
 # PHASES=<names> runs only these of "cpu latency sound" (default: all three).
 # GAME=<game folder> measures another build's game (default: this checkout's Release build).
-# FRAME_LOGS=<folder> keeps each run's frame log there, as music<0|1>-round<N>.log.
+# FRAME_LOGS=<folder> keeps each run's frame log there, as music<0|1>-round<N>.log, and the
+# latency rounds' as latency-round<N>.log beside the probe's samples (latency-round<N>-pointer.txt,
+# -keys.txt), whose t0_ns find a slow sample in the frame log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-3}
@@ -200,7 +205,23 @@ latency_once() {
         row=$((oy + 372)) x0="$ox" x1=$((ox + 400)) py=$((oy + 385)) pxmin=$((ox + 60)) \
         pxmax=$((ox + 340)) match=rgb:808080 poll_us=200 timeout_ms=200 >"$work/latency.log" 2>&1 || true
     echo "latency $(grep '^summary' "$work/latency.log" | sed 's/^summary //' || echo "round=$round FAILED") load1=$load"
+    # The keys, the pointer left where it is: the bar's left edge kept 20 pixels from either
+    # wall, further than a hold of 60 ms takes it.
+    xdotool windowfocus --sync "$(xdotool search --name '^ZELVON BLOCK' | head -n1)"
+    sleep 0.5
+    load=$(cut -d' ' -f1 /proc/loadavg)
+    "$probe" mode=key n="$latency_samples" seed="$round" label="round=$round" \
+        row=$((oy + 372)) x0="$ox" x1=$((ox + 400)) emin=$((ox + 20)) emax=$((ox + 310)) \
+        hold=0:60 holdpx=60 minmove=2 match=rgb:808080 poll_us=200 timeout_ms=200 \
+        >"$work/latency-keys.log" 2>&1 || true
+    echo "latency_keys $(grep '^summary' "$work/latency-keys.log" | sed 's/^summary //' || echo "round=$round FAILED") load1=$load"
     stop_game
+    if [ -n "${FRAME_LOGS:-}" ]; then
+        mkdir -p "$FRAME_LOGS"
+        cp "$work/frames.log" "$FRAME_LOGS/latency-round$round.log"
+        cp "$work/latency.log" "$FRAME_LOGS/latency-round$round-pointer.txt"
+        cp "$work/latency-keys.log" "$FRAME_LOGS/latency-round$round-keys.txt"
+    fi
 }
 
 # Pointer to pixels with the ball in play: ball-keeper times its own moves of the bar.

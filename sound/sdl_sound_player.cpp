@@ -63,7 +63,6 @@ void SdlSoundPlayer::openInBackground() {
     quietenAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return noDevice();
     audio_started_ = true;
-    mixer_ = std::make_unique<EffectMixer>(loadClips());
     SDL_AudioSpec wanted{};
     wanted.freq = kSoundRate;
     wanted.format = AUDIO_F32SYS;
@@ -73,7 +72,17 @@ void SdlSoundPlayer::openInBackground() {
     wanted.userdata = this;
     // Any other format the device wants, SDL converts to.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (!device_) return noDevice();
+    if (!device_) {
+        noDevice();
+        // Without a device, SDL's audio would only go on looking for devices (ALSA's looks
+        // every second on a thread of its own) for a player that stays silent.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audio_started_ = false;
+        return;
+    }
+    // The device opens paused: its thread mixes nothing until the effects are loaded, and they
+    // are loaded only for a device that plays them.
+    mixer_ = std::make_unique<EffectMixer>(loadClips());
     SDL_PauseAudioDevice(device_, 0);
     state_.store(State::Open, std::memory_order_release);
 }

@@ -1,5 +1,16 @@
 /* The input-latency probe of the team's measuring kit (../shared/perf/latency.c), kept here so
- * that scripts/play-bench.sh can build and run it. Its own description follows. */
+ * that scripts/play-bench.sh can build and run it, with a mode of our own for the keys:
+ *
+ *   mode=key  the bar steered by held keys: presses Right or Left with XTestFakeKeyEvent (the
+ *             window must have the keyboard's focus), notes the time, and polls the row until the
+ *             bar's left edge has moved >= minmove px that way: key press to pixels. The key is
+ *             held hold=MIN:MAX ms in all (a tap to a short hold), then released; the direction
+ *             is chosen to keep the edge inside emin..emax (holdpx: the most a hold moves it).
+ *
+ * Every sample line carries t0_ns, the moment of the move or press on CLOCK_MONOTONIC, so that a
+ * slow sample can be found in the game's own records of the same clock.
+ *
+ * Its own description follows. */
 /* latency.c - input-to-screen latency of a breakout bar/paddle under X (Xvfb), from outside the game.
  *
  * The game must already be in the state where its bar/paddle follows the pointer (ball resting
@@ -46,6 +57,7 @@
  */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XShm.h>
 #include <fcntl.h>
 #include <math.h>
@@ -61,6 +73,7 @@
 #include <unistd.h>
 
 int XTestFakeMotionEvent(Display*, int, int, int, unsigned long);
+int XTestFakeKeyEvent(Display*, unsigned int, int, unsigned long);
 
 static double now(void) {
     struct timespec ts;
@@ -143,6 +156,10 @@ static void move_to(int x, int y) {
     XTestFakeMotionEvent(dpy, -1, x, y, 0);
     XFlush(dpy);
 }
+static void key_to(unsigned int keycode, int down) {
+    XTestFakeKeyEvent(dpy, keycode, down, 0);
+    XFlush(dpy);
+}
 static int cmpd(const void* a, const void* b) {
     double x = *(const double*)a, y = *(const double*)b;
     return x < y ? -1 : x > y;
@@ -163,7 +180,8 @@ static void range2(const char* s, double* a, double* b) {
 
 int main(int argc, char** argv) {
     const char* mode = arg(argc, argv, "mode", "abs");
-    int rel_mode = strcmp(mode, "rel") == 0;
+    int key_mode = strcmp(mode, "key") == 0;
+    int rel_mode = strcmp(mode, "rel") == 0 || key_mode; /* both wait for a move, not a place */
     int n = IARG("n", "200");
     const char* label = arg(argc, argv, "label", "run");
     srand(IARG("seed", "1"));
@@ -191,6 +209,10 @@ int main(int argc, char** argv) {
             fprintf(stderr, "latency: bad match=%s\n", match); return 2;
         }
     } else { fprintf(stderr, "latency: bad match=%s\n", match); return 2; }
+    double hmin, hmax;
+    range2(arg(argc, argv, "hold", "0:60"), &hmin, &hmax);
+    int holdpx = IARG("holdpx", "60");
+    if (key_mode) py = pxmax = 1, pxmin = 0; /* the pointer is left alone */
     if (ROW < 0 || W <= 0 || py < 0 || pxmax <= pxmin) {
         fprintf(stderr, "latency: need row= x0= x1= py= pxmin= pxmax=\n"); return 2;
     }
@@ -254,7 +276,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < n; ++i) {
         double d = floor(urand(smin, smax + 1));
         int px = cur, pyq = py;
-        if (rel_mode) {
+        if (rel_mode && !key_mode) {
             Window rr, cr; int rx, ry, wx, wy; unsigned int mask;
             XQueryPointer(dpy, root, &rr, &cr, &rx, &ry, &wx, &wy, &mask);
             px = rx; pyq = ry;
@@ -269,12 +291,18 @@ int main(int argc, char** argv) {
         }
         int dir = rand() & 1 ? 1 : -1;
         /* keep the pointer (and, rel, the paddle) inside their ranges */
-        if (px + dir * d > pxmax || px + dir * d < pxmin) dir = -dir;
-        if (rel_mode && before >= 0 && (before + dir * d * relk > emax || before + dir * d * relk < emin)) dir = -dir;
+        if (!key_mode && (px + dir * d > pxmax || px + dir * d < pxmin)) dir = -dir;
+        if (rel_mode && !key_mode && before >= 0 && (before + dir * d * relk > emax || before + dir * d * relk < emin)) dir = -dir;
+        if (key_mode && (before + dir * holdpx > emax || before + dir * holdpx < emin)) dir = -dir;
         int target = px + (int)(dir * d);
         double expect = rel_mode ? before + dir * d * relk : la + slope * (target - pa);
-        move_to(target, rel_mode ? pyq : py);
+        unsigned int keycode = key_mode ? XKeysymToKeycode(dpy, dir > 0 ? XK_Right : XK_Left) : 0;
+        if (key_mode) key_to(keycode, True);
+        else move_to(target, rel_mode ? pyq : py);
         double t0 = now();
+        struct timespec t0_clock;
+        clock_gettime(CLOCK_MONOTONIC, &t0_clock);
+        long long t0_ns = t0_clock.tv_sec * 1000000000LL + t0_clock.tv_nsec;
         int polls = 0, got = -1, e = -1;
         double t_prev = t0, t_end = t0;
         for (;;) {
@@ -291,19 +319,23 @@ int main(int argc, char** argv) {
         }
         double el = (t_end - t0) * 1000, lo_ms = (t_prev - t0) * 1000;
         if (polls == 1) lo_ms = 0;
+        if (key_mode) {
+            sleep_until(t0 + urand(hmin, hmax) * 1e-3);
+            key_to(keycode, False);
+        }
         double w = urand(wmin, wmax);
         usleep((useconds_t)(w * 1000));
         int after = edge();
         if (got) ms[nok++] = el; else ++nto;
-        printf("sample %d dx=%+d ptr=%d->%d edge_before=%d edge_hit=%d expect=%.0f edge_after_wait=%d %s ms=%.3f lo_ms=%.3f polls=%d",
-               i, (int)(dir * d), px, target, before, e, expect, after, got ? "ok" : "TIMEOUT", el, lo_ms, polls);
-        if (rel_mode && before >= 0 && after >= 0) {
+        printf("sample %d dx=%+d ptr=%d->%d edge_before=%d edge_hit=%d expect=%.0f edge_after_wait=%d %s ms=%.3f lo_ms=%.3f polls=%d t0_ns=%lld",
+               i, (int)(dir * d), px, target, before, e, expect, after, got ? "ok" : "TIMEOUT", el, lo_ms, polls, t0_ns);
+        if (rel_mode && !key_mode && before >= 0 && after >= 0) {
             double r = (after - before) / (dir * d);
             ratios[nratio++] = r;
             printf(" ratio=%.2f", r);
         }
         printf("\n");
-        cur = target;
+        if (!key_mode) cur = target;
     }
     double wall = now() - t_start;
     qsort(ms, nok, sizeof *ms, cmpd);

@@ -46,9 +46,13 @@ TEST_F(Catalogue, AnInstalledOneAnswersWithItsContextAndUntilRemoved) {
         return std::string(context) + ":" + source;
     });
     EXPECT_EQ(translate("window", "初期化"), "window:初期化");
+    EXPECT_EQ(translate("status", "初期化"), "status:初期化");  // answers are kept by context too
     // A text held in a table (not NUL-terminated where it ends) is looked up as a whole.
     std::string_view table = "クリア and more";
     EXPECT_EQ(translate("window", table.substr(0, 9)), "window:クリア");
+    // Another catalogue answers at once, not the one before it.
+    installCatalogue([](const char*, const char* source) { return std::string("new ") + source; });
+    EXPECT_EQ(translate("window", "初期化"), "new 初期化");
     installCatalogue({});
     EXPECT_EQ(translate("window", "初期化"), "初期化");
 }
