@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QApplication>
 #include <cstdint>
+#include <string>
 
 // Records for the play benchmark: when each game tick was due and when it ran, and when the
 // field was painted. Off unless the environment names a file in ZELVON_FRAME_LOG; then the
@@ -28,21 +28,9 @@ void tick(std::int64_t due_ns, std::int64_t ran_ns);
 void paint();
 void cues(int count);
 
-// The application of the game's window: delivers every event as Qt's does, and with the frame
-// log on, writes down the input it takes and what keeps its thread long.
-class WatchedApplication : public QApplication {
-  public:
-    WatchedApplication(int& argc, char** argv);
-    bool notify(QObject* receiver, QEvent* event) override;
-
-  private:
-    void awake(std::int64_t now);
-    void asleep();
-
-    bool on_;
-    int depth_ = 0;
-    std::int64_t awake_ns_ = 0;
-    std::int64_t awake_cpu_ns_ = 0;
-};
+// Whether the frame log is on, the steady clock it keeps, and a record added to it.
+bool on();
+std::int64_t nowNs();
+void record(const std::string& line, std::int64_t now);
 
 }  // namespace frame_probe

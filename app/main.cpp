@@ -13,7 +13,7 @@
 #include "app/course_requests.h"
 #include "app/early_loading.h"
 #include "app/error_box.h"
-#include "app/frame_probe.h"
+#include "app/watched_application.h"
 #include "app/game_shell.h"
 #include "app/startup.h"
 #include "courses/own_course_files.h"
