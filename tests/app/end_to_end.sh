@@ -227,10 +227,13 @@ field_still() {  # two reads half a second apart agree
     sleep 0.5
     [ "$(field_area "$window")" = "$before" ]
 }
-# The pause follows the launch at once, while the ball is surely in play.
+# The pause follows the launch as soon as the field shows the ball in play, while it surely is:
+# the field is drawn at the game's ticks, so a pause taken before the next tick would keep the
+# banner of the ball at rest on screen.
 lives_before=$(lives_area "$window")
-xdotool key w p
+xdotool key w
 wait_for "the ball in play or lost after the launch key" launched
+xdotool key p
 wait_for "the field standing still after the pause key" field_still
 field=$(field_area "$window")
 xdotool key p
