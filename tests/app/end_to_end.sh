@@ -241,17 +241,12 @@ wait_for "the play going on after the pause key" differs field_area "$window" "$
 close_and_wait "$window" game_pid
 
 # 6. Stop signals.
-ended() {  # gone, or a zombie waiting for us
-    local state
-    state=$(ps -o stat= -p "$1" 2>/dev/null) || return 0
-    [[ $state == Z* ]]
-}
 for signal in TERM INT; do
     copy_game
     start_game
     wait_for "main window" has_main_window
     kill -s "$signal" "$game_pid"
-    wait_for "end of the game on SIG$signal" ended "$game_pid"
+    wait_for "end of the game on SIG$signal" program_ended "$game_pid"
     wait "$game_pid" || true
     game_pid=
 done
