@@ -207,6 +207,11 @@ EMSCRIPTEN_KEEPALIVE const char* zb_result_picture(int* size) {
     return bytes.data();
 }
 
+// The page is closed or reloaded: the records are saved as the window's closing saves them.
+EMSCRIPTEN_KEEPALIVE void zb_close() {
+    run(FormClose);
+}
+
 // Records the page unpacked into `folder`, checked and then kept (web/page_records.h). Returns
 // whether they were kept; a refusal is shown in the error box and changes nothing.
 EMSCRIPTEN_KEEPALIVE int zb_load_records(const char* folder) {

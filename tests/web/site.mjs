@@ -8,7 +8,7 @@ import puppeteer from 'puppeteer-core';
 
 export const webDir = process.env.ZB_WEB_DIR ?? path.resolve(import.meta.dirname, '../../build/web');
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.wav': 'audio/wav',
   '.opus': 'audio/ogg' };
 

@@ -10,6 +10,7 @@ const records = {
   folder: '/records',
   incoming: '/incoming',  // where files brought to the page wait to be checked by the module
   ready: false,
+  replaced: false,  // records were loaded over the game's: closing the page must not save its own
   kept: new Map(),  // file -> its stamp when IndexedDB last took it
   saving: null,  // the write into IndexedDB under way, if any
 
@@ -19,6 +20,7 @@ const records = {
     return new Promise((resolve, reject) =>
       Module.FS.syncfs(true, (error) => (error ? reject(error) : resolve()))).then(() => {
       this.kept = this.filesNow();
+      this.takeHeld();
     });
   },
   // The game has started on the records: what it wrote for a new player is kept, and files
@@ -39,9 +41,6 @@ const records = {
     }
     return files;
   },
-  stampsNow() {
-    return [...this.filesNow()].map(([path, stamp]) => `${path}@${stamp}`).join(',');
-  },
 
   // Writes what handlers changed into IndexedDB. Returns a promise that settles once everything
   // written so far is there (a failure is one message naming the files not kept), or null when
@@ -54,8 +53,14 @@ const records = {
     const removed = [...this.kept.keys()].some((path) => !now.has(path));
     if (changed.length === 0 && !removed) return this.saving;
     this.kept = now;
-    const write = (this.saving ?? Promise.resolve()).then(() => new Promise((resolve, reject) =>
-      Module.FS.syncfs(false, (error) => (error ? reject(error) : resolve()))))
+    const write = (this.saving ?? Promise.resolve()).then(() => new Promise((resolve, reject) => {
+      const held = localStorage.getItem(this.heldKey) !== null;
+      Module.FS.syncfs(false, (error) => {
+        if (error) reject(error);
+        if (held) localStorage.removeItem(this.heldKey);
+        resolve();
+      });
+    }))
       .catch((error) => {
         this.kept = new Map();  // tried again after the next handler
         showError(`The browser did not keep ${changed.join(', ') || 'the records'} (${error}); `
@@ -66,6 +71,26 @@ const records = {
       });
     this.saving = write;
     return write;
+  },
+
+  // A page being closed is gone before IndexedDB has taken its last save: the files it changed
+  // are held in the browser's local storage too, which writes at once, and put back into the
+  // records at the next visit.
+  heldKey: 'zelvon-block.records-not-yet-kept',
+  holdUnkept() {
+    const held = {};
+    for (const [path, stamp] of this.filesNow()) {
+      if (this.kept.get(path) === stamp) continue;
+      held[path] = btoa(String.fromCharCode(...Module.FS.readFile(path)));
+    }
+    if (Object.keys(held).length > 0) localStorage.setItem(this.heldKey, JSON.stringify(held));
+  },
+  takeHeld() {
+    const held = JSON.parse(localStorage.getItem(this.heldKey) ?? '{}');
+    for (const [path, text] of Object.entries(held)) {
+      Module.FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+      Module.FS.writeFile(path, Uint8Array.from(atob(text), (c) => c.charCodeAt(0)));
+    }
   },
 
   // The records folder as a tar, laid out as the desktop keeps it: dat/my.dat, 成績.txt,
@@ -98,14 +123,14 @@ const records = {
       return [{ name: file.name === 'my.dat' ? 'dat/my.dat' : file.name, data: bytes }];
     }
     const { parseTar } = await import('./nanotar.mjs');
-    let entries;
+    let entries = [];
     try {
-      entries = parseTar(bytes);
+      entries = parseTar(bytes).filter((e) => e.type === 'file' && e.data);
     } catch {
-      throw new Error(`${file.name} is no tar of records`);
+      // told below, as a tar without files
     }
-    return entries.filter((e) => e.type === 'file' && e.data)
-      .map((e) => ({ name: e.name.replace(/^(\.\/)+/, ''), data: e.data }));
+    if (entries.length === 0) throw new Error(`${file.name} is no tar of records`);
+    return entries.map((e) => ({ name: e.name.replace(/^(\.\/)+/, ''), data: e.data }));
   },
   // Records brought to the page: the module checks them with the game's readers and keeps them
   // or refuses them all; kept ones are written into IndexedDB and the game starts afresh on them.
@@ -132,6 +157,7 @@ const records = {
     this.clearIncoming();
     if (!kept) return;
     await this.keepIfChanged();
+    this.replaced = true;
     location.reload();
   },
   clearIncoming(folder = this.incoming) {
@@ -151,7 +177,9 @@ const records = {
     const data = new Uint8Array(await file.arrayBuffer());
     this.clearIncoming();
     Module.FS.mkdirTree(this.incoming);
-    const path = `${this.incoming}/course.stages`;
+    // Under its own name: a course without a title of its own is called by its file's.
+    const name = ['', '.', '..'].includes(file.name) ? 'course.stages' : file.name;
+    const path = `${this.incoming}/${name}`;
     Module.FS.writeFile(path, data);
     call('zb_open_course', ['string', 'string'], [path, file.name]);
     this.clearIncoming();
@@ -162,7 +190,7 @@ const records = {
   },
 };
 
-// The page's controls for them, and a last write when the page is hidden or closed.
+// The page's controls for them, and the last writes when the page is hidden or closed.
 (() => {
   const picker = (input, take) => {
     input.onchange = () => {
@@ -183,5 +211,11 @@ const records = {
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') records.keepIfChanged();
   });
-  window.addEventListener('pagehide', () => records.keepIfChanged());
+  // Closing or reloading the page closes the game's window: it saves as the desktop's does.
+  window.addEventListener('pagehide', () => {
+    if (!records.ready || records.replaced) return;
+    Module._zb_close();
+    records.holdUnkept();
+    records.keepIfChanged();
+  });
 })();
