@@ -11,7 +11,8 @@ const records = {
   incoming: '/incoming',  // where files brought to the page wait to be checked by the module
   ready: false,
   replaced: false,  // records were loaded over the game's: closing the page must not save its own
-  kept: new Map(),  // file -> its stamp when IndexedDB last took it
+  kept: new Map(),  // file -> its stamp when it was last handed to IndexedDB
+  confirmed: new Map(),  // file -> its stamp when IndexedDB last said it had it
   saving: null,  // the write into IndexedDB under way, if any
 
   load() {
@@ -20,6 +21,7 @@ const records = {
     return new Promise((resolve, reject) =>
       Module.FS.syncfs(true, (error) => (error ? reject(error) : resolve()))).then(() => {
       this.kept = this.filesNow();
+      this.confirmed = this.kept;
       this.takeHeld();
     });
   },
@@ -56,7 +58,11 @@ const records = {
     const write = (this.saving ?? Promise.resolve()).then(() => new Promise((resolve, reject) => {
       const held = localStorage.getItem(this.heldKey) !== null;
       Module.FS.syncfs(false, (error) => {
-        if (error) reject(error);
+        if (error) {
+          reject(error);
+          return;
+        }
+        this.confirmed = now;
         if (held) localStorage.removeItem(this.heldKey);
         resolve();
       });
@@ -80,8 +86,13 @@ const records = {
   holdUnkept() {
     const held = {};
     for (const [path, stamp] of this.filesNow()) {
-      if (this.kept.get(path) === stamp) continue;
-      held[path] = btoa(String.fromCharCode(...Module.FS.readFile(path)));
+      if (this.confirmed.get(path) === stamp) continue;
+      const bytes = Module.FS.readFile(path);
+      let text = '';
+      for (let i = 0; i < bytes.length; i += 0x8000) {
+        text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+      }
+      held[path] = btoa(text);
     }
     if (Object.keys(held).length > 0) localStorage.setItem(this.heldKey, JSON.stringify(held));
   },
