@@ -83,6 +83,29 @@ for (const [way, bring] of Object.entries(ways)) {
     });
 }
 
+test('the window shows an opened course only once IndexedDB holds its file', async () => {
+  const { page, context } = await openPage(chromium.browser, server);
+  // At the moment the list's button appears, a read of IndexedDB is begun: it is ordered after
+  // every write already begun, so it finds the file only if the save was under way by then.
+  await page.evaluate(() => {
+    window.found = new Promise((resolve) => {
+      const button = document.querySelector('[data-name="own_b"]');
+      new MutationObserver(() => {
+        if (button.style.display === 'none') return;
+        const opening = indexedDB.open('/records');
+        opening.onsuccess = () => {
+          const read = opening.result.transaction('FILE_DATA').objectStore('FILE_DATA')
+            .get('/records/courses/mine.stages');
+          read.onsuccess = () => resolve(read.result !== undefined);
+        };
+      }).observe(button, { attributes: true });
+    });
+  });
+  await ways.picker(page, 'mine.stages', course);
+  assert.equal(await page.evaluate(() => found), true);
+  await context.close();
+});
+
 test('a broken course gives the reader\'s one message and is not kept', async () => {
   // The first stage's grid loses a row: the reader names the file and the line.
   const lines = course.toString('utf8').split('\n');

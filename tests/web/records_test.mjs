@@ -183,7 +183,7 @@ test('a file that is no record of the game is refused with one message and chang
     const word = path.join(scratch, 'refused', 'my.dat');
     await writeFile(word, crlf([1, 0, 'three', 0, 0, 0, 0, 0, 0, 0, 1]));
     const badScore = await desktopFolder('bad-score', {
-      'dat/my.dat': progress(1), '成績.txt': crlf(['FIRST CORSE', 'many']) });
+      'dat/my.dat': progress(0), '成績.txt': crlf(['FIRST CORSE', 'many']) });
     const other = path.join(scratch, 'refused', 'notes.txt');
     await writeFile(other, 'a note\n');
 
