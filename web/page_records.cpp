@@ -1,5 +1,8 @@
 #include "web/page_records.h"
 
+#include <algorithm>
+#include <optional>
+#include <regex>
 #include <system_error>
 
 #include "courses/own_course_files.h"
@@ -18,7 +21,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class RecordKind { Progress, Scores, CourseRecord, Course };
+enum class RecordKind {
+    Progress,
+    Scores,
+    CourseRecord,
+    Course,
+    Leftover,  // what a desktop's saves leave beside a record: passed over, never read
+};
 
 struct Incoming {
     fs::path path;     // where the page put it
@@ -26,14 +35,29 @@ struct Incoming {
     RecordKind kind;
 };
 
-// What a records folder holds, by the file's place in it; anything else is no record of ours.
-RecordKind kindOf(const std::string& name) {
+// The records a records folder holds, by their place in it.
+std::optional<RecordKind> kindOfRecord(const std::string& name) {
     const fs::path place(name);
     const std::string folder = place.parent_path().generic_string();
     if (name == "dat/my.dat") return RecordKind::Progress;
     if (name == "成績.txt") return RecordKind::Scores;
     if (folder == "course-records" && place.extension() == ".txt") return RecordKind::CourseRecord;
     if (folder == "courses" && place.extension() == ".stages") return RecordKind::Course;
+    return std::nullopt;
+}
+
+// A copy of a damaged record ("dat/my.dat.damaged", ".damaged.2") or a save cut off before its
+// rename ("成績.txt.tmp4242"): a desktop's records folder may hold them, the game reads neither.
+bool isLeftover(const std::string& name) {
+    static const std::regex leftover(R"((.+)\.(damaged(\.[0-9]+)?|tmp[0-9]+))");
+    std::smatch parts;
+    return std::regex_match(name, parts, leftover) && kindOfRecord(parts[1].str()).has_value();
+}
+
+// What a records folder holds, by the file's place in it; anything else is no record of ours.
+RecordKind kindOf(const std::string& name) {
+    if (const std::optional<RecordKind> kind = kindOfRecord(name)) return *kind;
+    if (isLeftover(name)) return RecordKind::Leftover;
     throw GameError(fillPlaces(
         translate("records",
                   "%1 is no record of this game: a records folder holds dat/my.dat, 成績.txt, "
@@ -50,7 +74,10 @@ std::vector<Incoming> incomingFiles(const fs::path& incoming) {
         const std::string name = it->path().lexically_relative(incoming).generic_string();
         files.push_back({it->path(), name, kindOf(name)});
     }
-    if (files.empty()) throw GameError(translate("records", "No records were found to load"));
+    const bool noRecord = std::all_of(files.begin(), files.end(), [](const Incoming& file) {
+        return file.kind == RecordKind::Leftover;
+    });
+    if (noRecord) throw GameError(translate("records", "No records were found to load"));
     return files;
 }
 
@@ -121,12 +148,15 @@ std::vector<std::string> loadRecords(const Game& g, const fs::path& incoming) {
             case RecordKind::Course:
                 readOwnCourse(file.path, file.name);
                 break;
+            case RecordKind::Leftover:
+                break;
         }
     }
     if (progressOrScores) checkProgressAndScores(g, files);
 
     std::vector<std::string> written;
     for (const Incoming& file : files) {
+        if (file.kind == RecordKind::Leftover) continue;
         saveFileSafely(g.files.record(file.name), readFileBytes(GameFile{file.path, file.name}));
         written.push_back(file.name);
     }

@@ -84,8 +84,10 @@ async function chooseFirstCourse(page) {
 }
 
 test('records from a desktop tar load, and a reload keeps them and the music switch', async () => {
+  // What the desktop's saves may leave beside the records is passed over.
   const desktop = await desktopFolder('desktop', {
-    'dat/my.dat': progress(1), '成績.txt': firstCourseScore(4321) });
+    'dat/my.dat': progress(1), '成績.txt': firstCourseScore(4321),
+    'dat/my.dat.damaged': Buffer.from([0, 1, 2]), '成績.txt.tmp4242': crlf(['cut off']) });
   const { page, context } = await openPage(chromium.browser, server);
   await loadAccepted(page, desktop.tar);
   assert.deepEqual(await recordsOf(page), bytesOf({
