@@ -214,3 +214,26 @@ test('a file that is no record of the game is refused with one message and chang
     }
     await context.close();
   });
+
+test('a save the browser does not keep is one message naming its files', async () => {
+  const { page, context } = await openPage(chromium.browser, server);
+  await collectMessages(page);
+  await page.evaluate(() => {
+    const sync = Module.FS.syncfs;
+    Module.FS.syncfs = (populate, done) =>
+      (populate ? sync(populate, done) : done(new Error('the disk is full')));
+  });
+  const course = path.join(scratch, 'unkept', 'mine.stages');
+  await mkdir(path.dirname(course), { recursive: true });
+  await writeFile(course, await readFile(
+    path.resolve(import.meta.dirname, '../../content/stages/course1.stages')));
+  await pick(page, '#course-open', course);
+
+  // The game goes on with the course chosen; only the browser's storage missed it.
+  await page.waitForFunction(() => !document.querySelector('[data-name="start"]').disabled);
+  const shown = await page.evaluate(() => messages);
+  assert.equal(shown.length, 1, String(shown));
+  assert.match(shown[0], /courses\/mine\.stages/);
+  assert.match(shown[0], /the disk is full/);
+  await context.close();
+});
