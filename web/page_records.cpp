@@ -96,9 +96,19 @@ void refuseDamaged(const GameFile& file, int usedLines) {
 // The progress and the score record, as start-up reads them, in a folder of their own: the
 // incoming ones over copies of the kept ones, so that either may come alone.
 void checkProgressAndScores(const Game& g, const std::vector<Incoming>& files) {
-    const fs::path scratch = fs::temp_directory_path() / "zb-records-check";
-    fs::remove_all(scratch);
-    fs::create_directories(scratch / "dat");
+    // Made afresh and gone again, whatever the reading finds.
+    struct ScratchFolder {
+        fs::path path = fs::temp_directory_path() / "zb-records-check";
+        ScratchFolder() {
+            fs::remove_all(path);
+            fs::create_directories(path / "dat");
+        }
+        ~ScratchFolder() {
+            std::error_code error;
+            fs::remove_all(path, error);
+        }
+    } const folder;
+    const fs::path& scratch = folder.path;
     const GameFiles scratchFiles(g.files.contentFolder(), scratch, "");
     for (const char* name : {"dat/my.dat", "成績.txt"}) {
         std::error_code error;
@@ -111,16 +121,10 @@ void checkProgressAndScores(const Game& g, const std::vector<Incoming>& files) {
     }
 
     Game check(g.cg, g.mid, g.random, scratchFiles);
-    try {
-        refuseDamaged(scratchFiles.record("dat/my.dat"), kProgressFileLines);
-        refuseDamaged(scratchFiles.record("成績.txt"), kRecordLines);
-        readProgress(check);
-        readScoreRecord(check);
-    } catch (const GameError&) {
-        fs::remove_all(scratch);
-        throw;
-    }
-    fs::remove_all(scratch);
+    refuseDamaged(scratchFiles.record("dat/my.dat"), kProgressFileLines);
+    refuseDamaged(scratchFiles.record("成績.txt"), kRecordLines);
+    readProgress(check);
+    readScoreRecord(check);
 }
 
 void checkCourseRecord(const Incoming& file) {
