@@ -42,7 +42,8 @@ async function desktopFolder(name, files) {
   }
   const tar = path.join(scratch, `${name}.tar`);
   execFileSync('tar', ['-cf', tar, '-C', folder, '.']);
-  return { folder, tar };
+  execFileSync('gzip', ['-k', tar]);
+  return { folder, tar, gzipped: `${tar}.gz` };
 }
 
 // Every file of the page's records folder, by its place in it.
@@ -83,13 +84,13 @@ async function chooseFirstCourse(page) {
   await page.waitForFunction(() => !document.querySelector('[data-name="start"]').disabled);
 }
 
-test('records from a desktop tar load, and a reload keeps them and the music switch', async () => {
+test("a desktop's gzipped records load; a reload keeps them and the music switch", async () => {
   // What the desktop's saves may leave beside the records is passed over.
   const desktop = await desktopFolder('desktop', {
     'dat/my.dat': progress(1), '成績.txt': firstCourseScore(4321),
     'dat/my.dat.damaged': Buffer.from([0, 1, 2]), '成績.txt.tmp4242': crlf(['cut off']) });
   const { page, context } = await openPage(chromium.browser, server);
-  await loadAccepted(page, desktop.tar);
+  await loadAccepted(page, desktop.gzipped);
   assert.deepEqual(await recordsOf(page), bytesOf({
     'dat/my.dat': progress(1), '成績.txt': firstCourseScore(4321) }));
 

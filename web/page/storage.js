@@ -126,17 +126,19 @@ const records = {
   },
 
   // The files a picked or dropped file brings, by their place in a records folder: a tar's
-  // entries, a desktop's my.dat in dat/, anything else under its own name, for the module to
+  // entries (gzipped or not), a desktop's my.dat in dat/, anything else under its own name, for the module to
   // accept or refuse.
   async entriesOf(file) {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    if (!/\.tar$/i.test(file.name)) {
+    const gzipped = /\.(tar\.gz|tgz)$/i.test(file.name);
+    if (!gzipped && !/\.tar$/i.test(file.name)) {
       return [{ name: file.name === 'my.dat' ? 'dat/my.dat' : file.name, data: bytes }];
     }
-    const { parseTar } = await import('./nanotar.mjs');
+    const { parseTar, parseTarGzip } = await import('./nanotar.mjs');
     let entries = [];
     try {
-      entries = parseTar(bytes).filter((e) => e.type === 'file' && e.data);
+      entries = (gzipped ? await parseTarGzip(bytes) : parseTar(bytes))
+        .filter((e) => e.type === 'file' && e.data);
     } catch {
       // told below, as a tar without files
     }
