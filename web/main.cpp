@@ -13,6 +13,7 @@
 #include "app/layout.h"
 #include "app/result_picture.h"
 #include "app/startup.h"
+#include "courses/own_course_files.h"
 #include "courses/result.h"
 #include "courses/selection.h"
 #include "engine/field_drawing.h"
@@ -28,6 +29,7 @@
 #include "web/form_json.h"
 #include "web/page_audio.h"
 #include "web/page_events.h"
+#include "web/page_records.h"
 
 EM_JS(void, zbShowError, (const char* message), { Module.showError(UTF8ToString(message)); });
 
@@ -114,6 +116,9 @@ EMSCRIPTEN_KEEPALIVE void zb_start(double now_ms) {
         run([=](Game& g) { midNotify(g, result, tag); });
     });
     layOutForm(page->game.form);
+    OwnCourseScan own = findOwnCourses(page->game.files, {});
+    page->game.ownCourses = std::move(own.courses);
+    for (const std::string& problem : own.problems) zbShowError(problem.c_str());
     run(FormCreate);
     syncClocks(nanoseconds(now_ms));
 }
@@ -200,6 +205,29 @@ EMSCRIPTEN_KEEPALIVE const char* zb_result_picture(int* size) {
     const std::string_view bytes = resultPictureJpeg();
     *size = static_cast<int>(bytes.size());
     return bytes.data();
+}
+
+// The page is closed or reloaded: the records are saved as the window's closing saves them.
+EMSCRIPTEN_KEEPALIVE void zb_close() {
+    run(FormClose);
+}
+
+// Records the page unpacked into `folder`, checked and then kept (web/page_records.h). Returns
+// whether they were kept; a refusal is shown in the error box and changes nothing.
+EMSCRIPTEN_KEEPALIVE int zb_load_records(const char* folder) {
+    bool kept = false;
+    run([&](Game& g) {
+        loadRecords(g, folder);
+        kept = true;
+    });
+    return kept;
+}
+
+// A course file the player opened or dropped on the page, put at `file` by the page: kept and
+// played now, as the desktop's PlayCourse event plays one.
+EMSCRIPTEN_KEEPALIVE void zb_open_course(const char* file, const char* name, double now_ms) {
+    run([file, name](Game& g) { openOwnCourse(g, file, name); });
+    syncClocks(nanoseconds(now_ms));
 }
 
 }  // extern "C"

@@ -185,37 +185,6 @@ const mirror = {
   },
 };
 
-// The player's records (dat/my.dat, 成績.txt) live in the browser's storage: the module's
-// folder /records is kept in IndexedDB, read back before the game starts and written out after
-// every click that changed a record.
-const records = {
-  folder: '/records',
-  stamps: '',
-  load() {
-    Module.FS.mkdir(this.folder);
-    Module.FS.mount(Module.IDBFS, {}, this.folder);
-    return new Promise((resolve, reject) =>
-      Module.FS.syncfs(true, (error) => (error ? reject(error) : resolve())));
-  },
-  // Every file's time of change, to see whether a handler saved.
-  stampsNow() {
-    const walk = (folder) => Module.FS.readdir(folder)
-      .filter((n) => n !== '.' && n !== '..')
-      .map((n) => {
-        const file = `${folder}/${n}`;
-        const stat = Module.FS.stat(file);
-        return Module.FS.isDir(stat.mode) ? walk(file) : `${file}@${stat.mtime.getTime()}`;
-      }).join(',');
-    return walk(this.folder);
-  },
-  keepIfChanged() {
-    const now = this.stampsNow();
-    if (now === this.stamps) return;
-    this.stamps = now;
-    Module.FS.syncfs(false, (error) => error && showError(String(error)));
-  },
-};
-
 // The browser's frames run the game's timers; they are asked for only while a timer runs, so
 // a title left alone costs nothing.
 const frames = {
@@ -227,17 +196,26 @@ const frames = {
   },
   run() {
     this.asked = false;
-    if (Module._zb_frame(performance.now())) mirror.update();
+    // While a save is being written, the window waits to show it with the save's own call.
+    if (Module._zb_frame(performance.now()) && !records.saving) mirror.update();
     this.keep();
   },
 };
 
-// One call into the module, at the browser's time, and the mirror after it.
+// One call into the module, at the browser's time, and the mirror after it, once what the call
+// saved is in the browser's storage (storage.js).
 function call(name, types, args) {
   Module.ccall(name, null, [...types, 'number'], [...args, performance.now()]);
-  mirror.update();
-  records.keepIfChanged();
-  frames.keep();
+  showWhenKept(records.keepIfChanged());
+}
+
+function showWhenKept(saving) {
+  const show = () => {
+    mirror.update();
+    frames.keep();
+  };
+  if (saving) saving.then(show);
+  else show();
 }
 
 function startGame() {
@@ -246,9 +224,7 @@ function startGame() {
   fieldCanvas.onmouseup = (e) => call('zb_mouse_button', ['number', 'number'], [e.button, 0]);
   fieldCanvas.oncontextmenu = (e) => e.preventDefault();
   Module._zb_start(performance.now());
-  mirror.update();
-  records.keepIfChanged();
-  frames.keep();
+  showWhenKept(records.start());
 }
 
 // The module reads its pictures from the files the page put in its file system, and the result
