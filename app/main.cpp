@@ -66,6 +66,13 @@ void sendPicturesOverTheConnection() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
+// Qt's own event loop rather than GLib's: the game waits on a few descriptors and timers, and
+// GLib's loop costs more to set up at start and more on every one of the game's hundred-odd
+// wake-ups a second. A player who set the variable keeps their own choice.
+void waitWithQtsOwnLoop() {
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+}
+
 // The game's icon: from the icons beside the content (share/icons of an installed game, icons/ in
 // a game folder), else from the icon theme. Beside the content is a few file checks; a theme's
 // search reads every theme's index and folders, a good part of start-up, and finds the same
@@ -150,6 +157,7 @@ int main(int argc, char* argv[]) {
     }
     EarlyLoading early;
     sendPicturesOverTheConnection();
+    waitWithQtsOwnLoop();
     frame_probe::WatchedApplication app(argc, argv);
     // The desktop knows the game by its menu entry's name: the window class on X11 (the entry's
     // StartupWMClass) and the app id on Wayland. The error boxes carry the application title
@@ -174,8 +182,10 @@ int main(int argc, char* argv[]) {
         const std::filesystem::path settings_file = playerSettingsPath();
         game.settings = readPlayerSettings(settings_file, std::cerr);
         SdlSoundPlayer sounds(game.files.contentFolder() / "snd");
-        // Every window of the game, its boxes too, carries the game's icon.
-        QApplication::setWindowIcon(gameIcon(game.files));
+        // Every window of the game, its boxes too, carries the game's icon. Its pictures take a
+        // while to decode, so the icon follows the window onto the screen, in the first pass of
+        // the event loop, before any box can wait for the player.
+        QTimer::singleShot(0, [&game] { QApplication::setWindowIcon(gameIcon(game.files)); });
         game.showResult = showResult;
         OwnCourseScan own = findOwnCourses(game.files, givenCourses(args));
         game.ownCourses = std::move(own.courses);

@@ -29,7 +29,8 @@ bound=120  # seconds for any one condition
 source "$(dirname "$0")/../support/x_session.sh"
 open_session game_pid
 
-# The desktop matches the window to its menu entry by the class, and shows the icon it carries.
+# The desktop matches the window to its menu entry by the class, and shows the icon it carries;
+# the icon follows the window onto the screen.
 desktop_entry="$(dirname "$0")/../../packaging/org.zelvonteam.ZelvonBlock.desktop"
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 window_class() { xprop -id "$1" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p'; }
@@ -38,7 +39,7 @@ knows_the_desktop() {
     [ -n "$startup_class" ] || fail "the menu entry names no StartupWMClass"
     [ "$(window_class "$1")" = "$startup_class" ] ||
         fail "window class '$(window_class "$1")', not the entry's '$startup_class'"
-    has_icon "$1" || fail "the window carries no icon"
+    wait_for "icon on the window" has_icon "$1"
 }
 
 client_size() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
@@ -47,7 +48,7 @@ has_size() { [ "$(client_size "$1")" = "$2" ]; }
 # The error box of a start-up that stopped: OK, then the window behind it.
 dismiss_start_up_error() {
     wait_for "error box" has_error_box
-    has_icon "$(error_box)" || fail "the error box carries no icon"
+    wait_for "icon on the error box" has_icon "$(error_box)"
     xdotool windowfocus "$(error_box)"
     xdotool key Return
     wait_for "error box to close" no_error_box
