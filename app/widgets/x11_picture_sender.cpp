@@ -25,9 +25,11 @@ bool takesOurPixels(const xcb_setup_t& setup, std::uint8_t depth) {
 }  // namespace
 
 std::unique_ptr<X11PictureSender> X11PictureSender::forWidget(QWidget& widget) {
+    // Other platforms may answer as X11 too (the offscreen one does), without a connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     QWidget* top = widget.window();
-    if (!x11 || !top || !top->windowHandle()) return nullptr;
+    if (!x11 || !x11->connection() || !top || !top->windowHandle()) return nullptr;
     xcb_connection_t* connection = x11->connection();
     const auto window = static_cast<xcb_window_t>(top->winId());
     xcb_get_geometry_reply_t* geometry =
