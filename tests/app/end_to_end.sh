@@ -14,7 +14,8 @@
 #  4. the language: the how-to-play line of a start in the locale GAME_LANG reads as
 #     the game started with `--lang <expected>` shows it, and not as the other language does.
 #     EXPECTED_LANGUAGE names the language the locale should choose;
-#  5. keys: a held → moves the bar right, the pointer takes over again, W launches, P pauses
+#  5. keys: a held → moves the bar right, the pointer takes over again (and a window laid over
+#     the field and gone again leaves the bar where it was), W launches, P pauses
 #     the play (the field stands still) and P plays on;
 #  6. a stop signal ends the game as it ends any program: SIGTERM (the end of a session) and
 #     SIGINT (Ctrl+C in a terminal).
@@ -222,6 +223,9 @@ xdotool keyup Right
 wait_for "the bar moved right by the key" bar_left_within 200 400
 xdotool mousemove --window "$window" 100 380
 wait_for "the bar back under the pointer" bar_left_within 50 80
+# A window over the game and gone again: the field shows its picture as it is, not an older one.
+"$window_tool" cover "$window"
+wait_for "the bar where it was after a window covered the field" bar_left_within 50 80
 field_still() {  # two reads half a second apart agree
     local before
     before=$(field_area "$window")
