@@ -11,6 +11,9 @@
 namespace {
 
 constexpr std::size_t kRequestHeaderBytes = 24;  // an image request's fields before its pixels
+// Rows narrower than the picture are gathered into a buffer first; a large change goes in
+// several requests so that the buffer stays this small.
+constexpr std::size_t kGatheredBytes = 64 * 1024;
 
 // 32 bits a pixel, least significant byte first: what a QImage of Format_RGB32 holds.
 bool takesOurPixels(const xcb_setup_t& setup, std::uint8_t depth) {
@@ -61,23 +64,31 @@ void X11PictureSender::send(const QImage& picture, const QRegion& region, QPoint
         r &= bounds;
         if (r.isEmpty()) continue;
         const auto width = static_cast<std::size_t>(r.width());
-        const int rowsPerRequest =
-            std::max(1, static_cast<int>(most_bytes_ / (width * sizeof(std::uint32_t))));
+        const std::size_t rowBytes = width * sizeof(std::uint32_t);
+        // Whole rows of the picture lie side by side in it already.
+        const bool wholeRows = r.width() == picture.width() &&
+                               static_cast<std::size_t>(picture.bytesPerLine()) == rowBytes;
+        const std::size_t most = wholeRows ? most_bytes_ : std::min(most_bytes_, kGatheredBytes);
+        const int rowsPerRequest = std::max(1, static_cast<int>(most / rowBytes));
         for (int top = r.top(); top <= r.bottom(); top += rowsPerRequest) {
             const int rows = std::min(rowsPerRequest, r.bottom() + 1 - top);
-            rows_.resize(width * static_cast<std::size_t>(rows));
-            for (int y = 0; y < rows; ++y) {
-                const auto* from =
-                    reinterpret_cast<const std::uint32_t*>(picture.constScanLine(top + y)) +
-                    r.left();
-                std::copy(from, from + width, rows_.begin() + std::ptrdiff_t(width) * y);
+            const std::uint8_t* pixels = picture.constScanLine(top);
+            if (!wholeRows) {
+                rows_.resize(width * static_cast<std::size_t>(rows));
+                for (int y = 0; y < rows; ++y) {
+                    const auto* from =
+                        reinterpret_cast<const std::uint32_t*>(picture.constScanLine(top + y)) +
+                        r.left();
+                    std::copy(from, from + width, rows_.begin() + std::ptrdiff_t(width) * y);
+                }
+                pixels = reinterpret_cast<const std::uint8_t*>(rows_.data());
             }
             xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_,
                           static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(rows),
                           static_cast<std::int16_t>(r.left() + origin.x()),
                           static_cast<std::int16_t>(top + origin.y()), 0, depth_,
-                          static_cast<std::uint32_t>(rows_.size() * sizeof(std::uint32_t)),
-                          reinterpret_cast<const std::uint8_t*>(rows_.data()));
+                          static_cast<std::uint32_t>(rowBytes * static_cast<std::size_t>(rows)),
+                          pixels);
         }
     }
     xcb_flush(connection_);

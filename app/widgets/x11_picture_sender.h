@@ -39,6 +39,7 @@ class X11PictureSender {
     std::uint32_t window_;
     std::uint32_t gc_;
     std::uint8_t depth_;
-    std::size_t most_bytes_;           // the pixels one request may carry
-    std::vector<std::uint32_t> rows_;  // a rectangle's rows side by side, kept between sends
+    std::size_t most_bytes_;  // the pixels one request may carry
+    std::vector<std::uint32_t>
+        rows_;  // part of a rectangle's rows side by side, kept between sends
 };
