@@ -66,13 +66,6 @@ void sendPicturesOverTheConnection() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
-// Qt's own event loop rather than GLib's: the game waits on a few descriptors and timers, and
-// GLib's loop costs more to set up at start and more on every one of the game's hundred-odd
-// wake-ups a second. A player who set the variable keeps their own choice.
-void waitWithQtsOwnLoop() {
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
-}
-
 // The game's icon: from the icons beside the content (share/icons of an installed game, icons/ in
 // a game folder), else from the icon theme. Beside the content is a few file checks; a theme's
 // search reads every theme's index and folders, a good part of start-up, and finds the same
@@ -157,7 +150,6 @@ int main(int argc, char* argv[]) {
     }
     EarlyLoading early;
     sendPicturesOverTheConnection();
-    waitWithQtsOwnLoop();
     frame_probe::WatchedApplication app(argc, argv);
     // The desktop knows the game by its menu entry's name: the window class on X11 (the entry's
     // StartupWMClass) and the app id on Wayland. The error boxes carry the application title
