@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QShortcut>
+#include <utility>
 
 #include "app/event_routes.h"
 #include "app/layout.h"
@@ -63,7 +64,14 @@ void GameShell::open() {
 
 void GameShell::afterHandler() {
     sounds_.afterHandler(game_);
-    window_->mirror();
+    // A move in play changes the bar alone, which the field shows at once; the rest of the form
+    // is brought up to date by the game tick that follows within 1/64 s.
+    const Form& f = game_.form;
+    if (moving_ && f.Timer1.enabled && !f.select_box.visible) {
+        window_->view().field().mirror();
+    } else {
+        window_->mirror();
+    }
     timers_->sync();
     // A pause waits for a ball in play; should a command end the play meanwhile, nothing waits.
     if (paused_ && !game_.state.playing) resume();
@@ -106,7 +114,9 @@ void GameShell::holdInputWhilePaused() {
             if (paused_) {
                 pointer_x_ = x;
             } else if (move) {
+                const bool was_moving = std::exchange(moving_, true);
                 move(x);
+                moving_ = was_moving;
             }
         };
     };

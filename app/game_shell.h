@@ -68,5 +68,6 @@ class GameShell {
     std::unique_ptr<Gamepad> pad_;
     SoundRelay sounds_;
     bool paused_ = false;
+    bool moving_ = false;  // a move over the field, its line or the window is being handled
     std::optional<int> pointer_x_;  // the last move seen while paused
 };

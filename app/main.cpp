@@ -174,8 +174,10 @@ int main(int argc, char* argv[]) {
         const std::filesystem::path settings_file = playerSettingsPath();
         game.settings = readPlayerSettings(settings_file, std::cerr);
         SdlSoundPlayer sounds(game.files.contentFolder() / "snd");
-        // Every window of the game, its boxes too, carries the game's icon.
-        QApplication::setWindowIcon(gameIcon(game.files));
+        // Every window of the game, its boxes too, carries the game's icon. Its pictures take a
+        // while to decode, so the icon follows the window onto the screen, in the first pass of
+        // the event loop, before any box can wait for the player.
+        QTimer::singleShot(0, [&game] { QApplication::setWindowIcon(gameIcon(game.files)); });
         game.showResult = showResult;
         OwnCourseScan own = findOwnCourses(game.files, givenCourses(args));
         game.ownCourses = std::move(own.courses);

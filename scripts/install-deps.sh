@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config git
-  qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev libx11-dev libfontconfig-dev libxtst-dev
+  qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev libx11-dev libxcb1-dev libfontconfig-dev libxtst-dev
   qt6-translations-l10n
   libjpeg62-turbo-dev
   libfluidsynth-dev timgm6mb-soundfont

@@ -17,13 +17,19 @@ ButtonWidget::ButtonWidget(const Button& model, QWidget* parent)
 
 void ButtonWidget::mirror() {
     const Button& m = model_;
-    if (first_ || m.caption != shown_.caption) setText(toQString(m.caption));
-    if (first_ || m.enabled != shown_.enabled) setEnabled(m.enabled);
+    if (first_ || m.caption != shown_.caption) {
+        setText(toQString(m.caption));
+        shown_.caption = m.caption;
+    }
+    if (first_ || m.enabled != shown_.enabled) {
+        setEnabled(m.enabled);
+        shown_.enabled = m.enabled;
+    }
     if (first_ || m.tab_stop != shown_.tab_stop) {
         setFocusPolicy(m.tab_stop ? Qt::StrongFocus : Qt::NoFocus);
+        shown_.tab_stop = m.tab_stop;
     }
     place_.apply(*this, m);
-    shown_ = m;
     first_ = false;
 }
 

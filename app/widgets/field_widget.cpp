@@ -2,12 +2,14 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <QCoreApplication>
 
 #include "app/frame_probe.h"
 #include "app/qt_look.h"
 #include "app/widgets/field_scale.h"
+#include "app/widgets/x11_picture_sender.h"
 #include "platform/qimage_canvas.h"
 
 FieldWidget::FieldWidget(const Control& model, QImageCanvas& canvas, QWidget* parent)
@@ -20,6 +22,7 @@ FieldWidget::FieldWidget(const Control& model, QImageCanvas& canvas, QWidget* pa
 
 FieldWidget::~FieldWidget() {
     canvas_.onRepaint = nullptr;
+    if (sender_ && window()->windowHandle()) window()->windowHandle()->removeEventFilter(this);
 }
 
 void FieldWidget::mirror() {
@@ -30,9 +33,52 @@ void FieldWidget::mirror() {
 // Only the part of the field that a handler really changed is painted and sent to the X
 // server, and at once: a tick's picture needs no trip through the event queue (the labels,
 // which seldom change, take that trip), and a handler that drew nothing new costs no paint.
+// On an X server the changed pixels go straight to the window when nothing lies over them.
 void FieldWidget::showChanges() {
     const QRegion changed = canvas_.takeChanges();
-    if (!changed.isEmpty()) repaint(changed);
+    if (changed.isEmpty()) return;
+    if (X11PictureSender* sender = directSender(changed.boundingRect())) {
+        frame_probe::paint();
+        sender->send(canvas_.shown(), changed, mapTo(window(), QPoint(0, 0)));
+        return;
+    }
+    repaint(changed);
+}
+
+// The changed pixels may skip Qt's paint when the field shows them as they are: no veil, one
+// screen pixel a field pixel, the window on screen and no other control over them.
+X11PictureSender* FieldWidget::directSender(const QRect& changed) {
+    if (waiting_ || !isVisible() || devicePixelRatioF() != 1.0) return nullptr;
+    QWindow* shown = window()->windowHandle();
+    if (!shown || !shown->isExposed() || coveredBySibling(changed)) return nullptr;
+    if (!sender_sought_) {
+        sender_sought_ = true;
+        sender_ = X11PictureSender::forWidget(*this);
+        // Qt's backing store holds older pixels of the field from then on: what the X server
+        // asks to see again is painted afresh rather than taken from there.
+        if (sender_) shown->installEventFilter(this);
+    }
+    return sender_.get();
+}
+
+bool FieldWidget::coveredBySibling(const QRect& changed) const {
+    const QRect onParent = changed.translated(pos());
+    bool above = false;  // siblings made after the field lie over it
+    for (const QObject* child : parentWidget()->children()) {
+        if (child == this) {
+            above = true;
+            continue;
+        }
+        if (!above || !child->isWidgetType()) continue;
+        const auto* sibling = static_cast<const QWidget*>(child);
+        if (!sibling->isHidden() && sibling->geometry().intersects(onParent)) return true;
+    }
+    return false;
+}
+
+bool FieldWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose) update();
+    return QWidget::eventFilter(watched, event);
 }
 
 void FieldWidget::setWaiting(bool waiting) {

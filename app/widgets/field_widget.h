@@ -4,12 +4,14 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "app/widgets/mirror.h"
 
 class QImageCanvas;
 class QPainter;
+class X11PictureSender;
 
 // The play field: shows the canvas as drawn so far. Its mouse events are the game's input.
 class FieldWidget : public QWidget, public Mirror {
@@ -36,6 +38,7 @@ class FieldWidget : public QWidget, public Mirror {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override { routeMove(routes, event); }
     void mousePressEvent(QMouseEvent* event) override { routePress(routes, event); }
     void mouseReleaseEvent(QMouseEvent* event) override { routeRelease(routes, event); }
@@ -43,9 +46,13 @@ class FieldWidget : public QWidget, public Mirror {
   private:
     void showChanges();
     void paintWaiting(QPainter& painter);
+    X11PictureSender* directSender(const QRect& changed);
+    bool coveredBySibling(const QRect& changed) const;
 
     const Control& model_;
     QImageCanvas& canvas_;
     PlaceMirror place_;
     bool waiting_ = false;
+    std::unique_ptr<X11PictureSender> sender_;
+    bool sender_sought_ = false;
 };

@@ -26,8 +26,11 @@ void GaugeWidget::mirror() {
     if (first_ || m.value != shown_.value || m.max != shown_.max ||
         m.bar_colour != shown_.bar_colour || m.width != shown_.width) {
         update();
+        shown_.value = m.value;
+        shown_.max = m.max;
+        shown_.bar_colour = m.bar_colour;
+        shown_.width = m.width;
     }
-    shown_ = m;
     first_ = false;
 }
 

@@ -93,8 +93,10 @@ void LabelWidget::mirror() {
               m.auto_size != shown_.auto_size;
     place_.apply(*this, m);
     if (changed && m.auto_size) fitToText();
-    if (changed) update();
-    shown_ = m;
+    if (changed) {
+        update();
+        shown_ = m;
+    }
     first_ = false;
 }
 

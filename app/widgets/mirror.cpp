@@ -1,13 +1,24 @@
 #include "app/widgets/mirror.h"
 
+// Every handler mirrors every visible control: what is kept is copied only when it changed, so
+// that an unchanged hint costs a comparison and no copy.
 void PlaceMirror::apply(QWidget& widget, const Control& c) {
     if (!applied_ || c.left != shown_.left || c.top != shown_.top || c.width != shown_.width ||
         c.height != shown_.height) {
         widget.setGeometry(c.left, c.top, c.width, c.height);
+        shown_.left = c.left;
+        shown_.top = c.top;
+        shown_.width = c.width;
+        shown_.height = c.height;
     }
-    if (!applied_ || c.visible != shown_.visible) widget.setVisible(c.visible);
-    if (!applied_ || c.hint != shown_.hint) widget.setToolTip(QString::fromStdString(c.hint));
-    shown_ = c;
+    if (!applied_ || c.visible != shown_.visible) {
+        widget.setVisible(c.visible);
+        shown_.visible = c.visible;
+    }
+    if (!applied_ || c.hint != shown_.hint) {
+        widget.setToolTip(QString::fromStdString(c.hint));
+        shown_.hint = c.hint;
+    }
     applied_ = true;
 }
 

@@ -14,7 +14,8 @@
 #  4. the language: the how-to-play line of a start in the locale GAME_LANG reads as
 #     the game started with `--lang <expected>` shows it, and not as the other language does.
 #     EXPECTED_LANGUAGE names the language the locale should choose;
-#  5. keys: a held → moves the bar right, the pointer takes over again, W launches, P pauses
+#  5. keys: a held → moves the bar right, the pointer takes over again (and a window laid over
+#     the field and gone again leaves the bar where it was), W launches, P pauses
 #     the play (the field stands still) and P plays on;
 #  6. a stop signal ends the game as it ends any program: SIGTERM (the end of a session) and
 #     SIGINT (Ctrl+C in a terminal).
@@ -29,7 +30,8 @@ bound=120  # seconds for any one condition
 source "$(dirname "$0")/../support/x_session.sh"
 open_session game_pid
 
-# The desktop matches the window to its menu entry by the class, and shows the icon it carries.
+# The desktop matches the window to its menu entry by the class, and shows the icon it carries;
+# the icon follows the window onto the screen.
 desktop_entry="$(dirname "$0")/../../packaging/org.zelvonteam.ZelvonBlock.desktop"
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 window_class() { xprop -id "$1" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p'; }
@@ -38,7 +40,7 @@ knows_the_desktop() {
     [ -n "$startup_class" ] || fail "the menu entry names no StartupWMClass"
     [ "$(window_class "$1")" = "$startup_class" ] ||
         fail "window class '$(window_class "$1")', not the entry's '$startup_class'"
-    has_icon "$1" || fail "the window carries no icon"
+    wait_for "icon on the window" has_icon "$1"
 }
 
 client_size() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
@@ -47,7 +49,7 @@ has_size() { [ "$(client_size "$1")" = "$2" ]; }
 # The error box of a start-up that stopped: OK, then the window behind it.
 dismiss_start_up_error() {
     wait_for "error box" has_error_box
-    has_icon "$(error_box)" || fail "the error box carries no icon"
+    wait_for "icon on the error box" has_icon "$(error_box)"
     xdotool windowfocus "$(error_box)"
     xdotool key Return
     wait_for "error box to close" no_error_box
@@ -221,6 +223,9 @@ xdotool keyup Right
 wait_for "the bar moved right by the key" bar_left_within 200 400
 xdotool mousemove --window "$window" 100 380
 wait_for "the bar back under the pointer" bar_left_within 50 80
+# A window over the game and gone again: the field shows its picture as it is, not an older one.
+"$window_tool" cover "$window"
+wait_for "the bar where it was after a window covered the field" bar_left_within 50 80
 field_still() {  # two reads half a second apart agree
     local before
     before=$(field_area "$window")

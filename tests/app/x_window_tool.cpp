@@ -2,11 +2,14 @@
 // x-window-tool pixel <window> <x> <y>   prints the red, green and blue of one client pixel
 // x-window-tool region <window> <x> <y> <width> <height>   prints a checksum of an area
 // x-window-tool picture <window> <x> <y> <width> <height> <file>   writes an area as a PPM picture
+// x-window-tool cover <window>   lays a white window over it for a moment: the X server then asks
+//                                the window to show its pixels again
 //
 // The end-to-end test runs the game under a bare X server with no window manager: xdotool
-// moves, clicks and types, and this tool does the two things xdotool cannot there.
+// moves, clicks and types, and this tool does what xdotool cannot there.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +91,31 @@ int writePicture(Display* display, Window window, int x, int y, int width, int h
     return result;
 }
 
+// A window of the same place and size, above it for a fifth of a second, then gone.
+int coverForAMoment(Display* display, Window window) {
+    XWindowAttributes at;
+    if (!XGetWindowAttributes(display, window, &at)) {
+        std::fprintf(stderr, "x-window-tool: no window %lu\n", window);
+        return 1;
+    }
+    int x = 0;
+    int y = 0;
+    Window child;
+    XTranslateCoordinates(display, window, at.root, 0, 0, &x, &y, &child);
+    XSetWindowAttributes set;
+    set.override_redirect = True;
+    set.background_pixel = WhitePixel(display, DefaultScreen(display));
+    Window cover = XCreateWindow(display, at.root, x, y, static_cast<unsigned>(at.width),
+                                 static_cast<unsigned>(at.height), 0, CopyFromParent, InputOutput,
+                                 CopyFromParent, CWOverrideRedirect | CWBackPixel, &set);
+    XMapRaised(display, cover);
+    XSync(display, False);
+    usleep(200'000);
+    XDestroyWindow(display, cover);
+    XSync(display, False);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -95,11 +123,12 @@ int main(int argc, char* argv[]) {
     bool pixel = argc == 5 && std::strcmp(argv[1], "pixel") == 0;
     bool region = argc == 7 && std::strcmp(argv[1], "region") == 0;
     bool picture = argc == 8 && std::strcmp(argv[1], "picture") == 0;
-    if (!close && !pixel && !region && !picture) {
+    bool cover = argc == 3 && std::strcmp(argv[1], "cover") == 0;
+    if (!close && !pixel && !region && !picture && !cover) {
         std::fprintf(stderr,
                      "usage: x-window-tool close <window> | pixel <window> <x> <y> |"
                      " region <window> <x> <y> <width> <height> |"
-                     " picture <window> <x> <y> <width> <height> <file>\n");
+                     " picture <window> <x> <y> <width> <height> <file> | cover <window>\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -111,6 +140,8 @@ int main(int argc, char* argv[]) {
     int result = 0;
     if (close) {
         result = closeWindow(display, window);
+    } else if (cover) {
+        result = coverForAMoment(display, window);
     } else if (pixel) {
         result = printPixel(display, window, std::atoi(argv[3]), std::atoi(argv[4]));
     } else if (picture) {
