@@ -15,9 +15,11 @@ web=build/web
 
 install_missing() {
     local missing=()
-    for p in emscripten python3 opus-tools npm; do
+    for p in emscripten python3 opus-tools; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
+    # npm may come with another Node.js than Debian's, whose package then provides it.
+    command -v npm >/dev/null || missing+=(npm)
     [ ${#missing[@]} -eq 0 ] && return
     local sudo_cmd=()
     [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
