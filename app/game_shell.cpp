@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QShortcut>
 
+#include "app/button_routes.h"
 #include "app/event_routes.h"
 #include "app/layout.h"
 #include "engine/game.h"
