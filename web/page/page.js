@@ -20,10 +20,13 @@ const field = {
     this.ctx.font = fontOf(pixels, bold, italic);
     return Math.round(this.ctx.measureText(text).width);
   },
+  // Where texts were drawn, for whoever compares the field with the desktop's: null, none kept.
+  drawnTexts: null,
   // The text on an opaque box of the background colour, one line high.
   text(x, y, text, pixels, bold, italic, ink, background) {
     const width = this.textWidth(text, pixels, bold, italic);
     this.fillRect(x, y, width, Math.ceil(pixels * 1.15), background);
+    this.drawnTexts?.push({ x, y, width, height: Math.ceil(pixels * 1.15) });
     this.ctx.fillStyle = css(ink);
     this.ctx.textBaseline = 'top';
     this.ctx.fillText(text, x, y);
