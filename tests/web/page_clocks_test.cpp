@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/controls.h"
@@ -89,7 +90,10 @@ TEST_P(FrameRates, TheTickRunsSixtyFourTimesASecondWithoutDrift) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, FrameRates,
                          testing::Values(FrameRate{144, 1}, FrameRate{60, 2}, FrameRate{30, 3},
-                                         FrameRate{20, 4}));
+                                         FrameRate{20, 4}),
+                         [](const testing::TestParamInfo<FrameRate>& info) {
+                             return std::to_string(static_cast<int>(info.param.hertz)) + "Hz";
+                         });
 
 TEST(PageClocks, AFewMissedTicksCatchUpAndALongGapDropsTheRest) {
     Clocks c;
