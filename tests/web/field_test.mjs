@@ -1,6 +1,6 @@
 // The page's field at the start of the first stage against the desktop game's, pixel for pixel
 // wherever no text is drawn (the page's texts are the browser's, in its own face). The desktop's
-// picture comes from the desktop build's field-at-start.
+// picture comes from the desktop build's field-at-start, taken as START's click leaves it.
 //
 //   node --test tests/web/          (the page and the desktop build first: scripts/web.sh build)
 import assert from 'node:assert/strict';
@@ -54,14 +54,12 @@ async function desktopField() {
 test("the field at a stage's start is the desktop's, wherever no text is drawn", async () => {
   const expected = await desktopField();
   const { page, errors } = await openPage(chromium.browser, server);
-  await page.click('[data-name="c1_b"]');
-  await page.waitForFunction(() => !document.querySelector('[data-name="start"]').disabled);
-  await page.evaluate(() => { field.drawnTexts = []; });
-  await page.click('[data-name="start"]');
-  // A second of ticks with the ball at rest, as the desktop's picture had.
-  await page.waitForFunction(() => field.drawnTexts.length > 0);
-  await new Promise((resolve) => setTimeout(resolve, 1200));
+  // FIRST CORSE, START and the field as it leaves START's click, before the first tick (the
+  // banner's band moves with every tick), all in one go of the page's script.
   const shown = await page.evaluate(() => {
+    clickButton('c1_b');
+    field.drawnTexts = [];
+    clickButton('start');
     const canvas = document.getElementById('field');
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     return { width: canvas.width, height: canvas.height, rgba: Array.from(data),
@@ -70,9 +68,12 @@ test("the field at a stage's start is the desktop's, wherever no text is drawn",
   assert.equal(shown.width, expected.width);
   assert.equal(shown.height, expected.height);
 
+  // A text's box as each side measures it, and a few pixels round it where a slanted or
+  // smoothed letter reaches out.
   const texts = [...expected.boxes, ...shown.boxes];
-  const inText = (x, y) => texts.some((b) =>
-    x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height);
+  const reach = 4;
+  const inText = (x, y) => texts.some((b) => x >= b.x - reach && x < b.x + b.width + reach &&
+    y >= b.y - reach && y < b.y + b.height + reach);
   const differ = [];
   let compared = 0;
   for (let y = 0; y < shown.height; y++) {

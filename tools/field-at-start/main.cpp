@@ -1,6 +1,7 @@
 // Draws the field of the first course's first stage at its start, as the desktop game shows it,
 // so that the web page's field can be compared with it pixel for pixel: a new player's records,
-// the window's creation, FIRST CORSE, START and a second of ticks with the ball at rest.
+// the window's creation, FIRST CORSE and START, before the first tick: the banner's band moves
+// with every tick after it.
 //
 //   field-at-start GAME_FOLDER OUT.ppm TEXTS.txt
 //
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/layout.h"
@@ -22,7 +24,6 @@
 #include "engine/course_table.h"
 #include "engine/game.h"
 #include "engine/stage_start.h"
-#include "engine/tick.h"
 #include "platform/qimage_canvas.h"
 #include "platform/random_source.h"
 #include "records/new_player.h"
@@ -107,7 +108,6 @@ int main(int argc, char** argv) {
     FormCreate(game);
     chooseCourse(game, kCourses[0]);
     startClick(game);
-    for (int tick = 0; tick < 64; ++tick) Timer1Timer(game);
     picture.repaintNow();
     std::filesystem::remove_all(records);
 
