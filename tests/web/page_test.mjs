@@ -88,20 +88,28 @@ test('the page loads with no error and a course plays a stage with the mouse', a
   await close();
 });
 
-// Esc waits under the veil with TIME still; P plays on. Losing the focus waits too, and while
-// the play waits a key press does nothing. Each round launches a fresh ball with ↑ and ends it
-// with X.
-test('the keys launch and the play pauses by Esc, P and a lost focus', async () => {
+// Esc waits under the veil with TIME still; P plays on. Losing the focus and hiding the page
+// wait too, and while the play waits a key press does nothing. Each round launches a fresh ball
+// with ↑ and the first two end it with X (the third has no ball left to spend).
+test('the keys launch and the play pauses by Esc, P, a lost focus and a hidden page', async () => {
   const { page, errors, close } = await open();
   await startFirstCourse(page);
   const veilShown = () => page.$eval('#veil', (e) => !e.hidden);
   await page.keyboard.press('Escape');
   assert.equal(await veilShown(), false, 'nothing waits without a ball in play');
 
-  for (const [pause, resume] of [['Escape', 'KeyP'], ['blur', 'Escape']]) {
+  const away = {
+    blur: () => window.dispatchEvent(new Event('blur')),
+    hidden: () => {
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    },
+  };
+  const rounds = [['Escape', 'KeyP'], ['blur', 'Escape'], ['hidden', 'KeyP']];
+  for (const [round, [pause, resume]] of rounds.entries()) {
     await page.keyboard.press('ArrowUp');
-    if (pause === 'blur') {
-      await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    if (away[pause]) {
+      await page.evaluate(away[pause]);
     } else {
       await page.keyboard.press(pause);
     }
@@ -120,6 +128,7 @@ test('the keys launch and the play pauses by Esc, P and a lost focus', async () 
       document.querySelector('[data-name="time_l"]').textContent !== time ||
       document.querySelector('[data-name="my_l"]').textContent !== my,
     { timeout: 20000 }, waiting, balls);
+    if (round === rounds.length - 1) break;
     // The ball ends here, by X or by running out, so that the next round starts at rest.
     await page.keyboard.press('KeyX');
     await changes(page, 'my_l', balls);
