@@ -156,10 +156,25 @@ test('the page speaks the language asked for, else the browser\'s', async () => 
   }
 });
 
-// 初期化 asks first, with the play's texts in the page's language: No leaves everything as it
-// was, Yes erases and turns the music off.
-test('初期化 asks its question before it erases', async () => {
+// The maintenance row lies under the window's edge until Enter presses the hidden DEBUG MODE ON,
+// which holds the keyboard's focus; the same key closes it again. 初期化 asks first, in the
+// page's language: No leaves everything as it was, Yes erases and turns the music off.
+test('Enter opens the maintenance row, and 初期化 asks its question before it erases', async () => {
   const { page, errors, close } = await open({ query: '?lang=ja' });
+  const rowInView = () => page.evaluate(() => {
+    const window = document.getElementById('window').getBoundingClientRect();
+    return document.querySelector('[data-name="Button4"]').getBoundingClientRect().bottom <=
+      window.bottom;
+  });
+  assert.equal(await rowInView(), false);
+  await page.click('[data-name="c1_b"]');  // a click elsewhere leaves the focus where it was
+  await page.keyboard.press('Enter');
+  assert.equal(await rowInView(), true, 'Enter opens the row');
+  await page.keyboard.press('Enter');
+  assert.equal(await rowInView(), false, 'and closes it');
+  await page.keyboard.press('Enter');
+  assert.equal(await rowInView(), true);
+
   const questionShown = () => page.$eval('#question-box', (e) => !e.hidden);
   const progress = () => page.evaluate(() => Array.from(Module.FS.readFile('/records/dat/my.dat')));
   const before = await progress();
@@ -180,6 +195,8 @@ test('初期化 asks its question before it erases', async () => {
   await page.click('#question-yes');
   assert.equal(await questionShown(), false);
   assert.notEqual(await textOf(page, 'music_b'), music, 'the music is turned off');
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Button8',
+    'the focus is back on DEBUG MODE ON');
   assert.deepEqual(errors, []);
   await close();
 });
@@ -208,7 +225,8 @@ async function clearEveryCourse(page) {
 }
 
 // With every course cleared the selection's second page and its panels open; each goes back
-// to the selection. The pointer over a course describes it.
+// to the selection. The maker's note shows in the maintenance row. The pointer over a course
+// describes it.
 test('the panels open and close, and a course is described under the pointer', async () => {
   const { page, errors, close } = await open({ query: '?lang=en' });
   const description = await textOf(page, 'c_l');
@@ -238,6 +256,11 @@ test('the panels open and close, and a course is described under the pointer', a
     await page.click(`[data-name="${p.back}"]`);
     assert.equal((await control(page, p.shows)).shown, false, `${p.open} and back`);
   }
+  // The maker's note takes the maintenance row's text line.
+  await page.keyboard.press('Enter');
+  const progressLine = await textOf(page, 'my_clear_l');
+  await page.click('[data-name="Button1"]');
+  assert.notEqual(await textOf(page, 'my_clear_l'), progressLine);
   assert.deepEqual(errors, []);
   await close();
 });

@@ -107,7 +107,10 @@ const errors = {
   waiting: [],
   show(message, held) {
     this.waiting.push({ message, held });
-    if (this.box.hidden) this.next();
+    if (this.box.hidden) {
+      this.focused = document.activeElement;
+      this.next();
+    }
   },
   next() {
     const error = this.waiting[0];
@@ -120,6 +123,7 @@ const errors = {
   close() {
     const error = this.waiting.shift();
     this.next();
+    if (this.box.hidden) focusable.restore(this.focused);
     if (error?.held) call('zb_hold', ['number'], [0]);
   },
 };
@@ -138,12 +142,14 @@ const question = {
     yes.textContent = answers.yes;
     no.textContent = answers.no;
     call('zb_hold', ['number'], [1]);
+    const focused = document.activeElement;
     this.box.hidden = false;
     no.focus();
     const answer = (agreed) => {
       this.box.hidden = true;
       yes.onclick = null;
       no.onclick = null;
+      focusable.restore(focused);
       call('zb_hold', ['number'], [0]);
       if (agreed) then();
     };
@@ -152,6 +158,20 @@ const question = {
   },
   open() {
     return !this.box.hidden;
+  },
+};
+
+// The keyboard's focus, as the window keeps it: DEBUG MODE ON holds it from the start, hidden
+// under the field, so that Enter or Space opens the maintenance row; a box takes it while it
+// waits and gives it back.
+const focusable = {
+  names: ['Button8', 'Button5'],
+  first() {
+    mirror.elements.get('Button8')?.element.focus({ preventScroll: true });
+  },
+  // Gives the focus back to `element` once a box has closed.
+  restore(element) {
+    if (element && element !== document.body) element.focus({ preventScroll: true });
   },
 };
 
@@ -179,6 +199,12 @@ const mirror = {
     if (control.kind === 'button') {
       element.onclick = () => clickButton(control.name);
       element.onmousemove = () => call('zb_point_at', ['string'], [control.name]);
+      // Only DEBUG MODE ON and the result's OK take the keyboard's focus, as in the window; a
+      // click on any other button leaves the focus where it was.
+      if (!focusable.names.includes(control.name)) {
+        element.tabIndex = -1;
+        element.addEventListener('mousedown', (e) => e.preventDefault());
+      }
     }
     if (control.kind === 'gauge') element.appendChild(document.createElement('div'));
     // The line under the field passes the pointer on to the bar, and its presses too.
@@ -508,6 +534,7 @@ function startGame() {
   document.body.classList.toggle('touch', matchMedia('(pointer: coarse)').matches);
   Module._zb_start(performance.now());
   mirror.update();
+  focusable.first();
   records.keepIfChanged();
   frames.keep();
 }
