@@ -137,6 +137,32 @@ test('the keys launch and the play pauses by Esc, P, a lost focus and a hidden p
   await close();
 });
 
+// ALL CLEAR from the maintenance row makes the stage the course's last: NEXT ends the course
+// on the result panel with its score and rank, and its OK saves the records and goes back to
+// the selection.
+test('NEXT after the last stage shows the result panel, and its OK saves', async () => {
+  const { page, errors, close } = await open();
+  const progress = () => page.evaluate(() => Array.from(Module.FS.readFile('/records/dat/my.dat')));
+  const before = await progress();
+  await startFirstCourse(page);
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('ArrowUp');
+  await page.click('[data-name="Button9"]');  // ALL CLEAR
+  await page.waitForFunction(() => !document.querySelector('[data-name="next_b"]').disabled);
+  assert.equal((await control(page, 'end_rank_l')).shown, false);
+  await page.click('[data-name="next_b"]');
+  for (const name of ['end_clear_l', 'end_score_l', 'end_rank_l', 'Button5']) {
+    assert.equal((await control(page, name)).shown, true, name);
+  }
+  assert.match(await textOf(page, 'end_rank_l'), /^[A-Z]+$/);
+  await page.click('[data-name="Button5"]');
+  assert.equal((await control(page, 'end_rank_l')).shown, false, 'OK closes the panel');
+  assert.equal((await control(page, 'c1_b')).shown, true, 'back to the selection');
+  assert.notDeepEqual(await progress(), before, 'the cleared course is saved');
+  assert.deepEqual(errors, []);
+  await close();
+});
+
 // The language of ?lang=, else the browser's first that the game speaks, else English.
 test('the page speaks the language asked for, else the browser\'s', async () => {
   const cases = [
