@@ -404,8 +404,12 @@ const touch = {
       }, options);
       button.addEventListener('click', () => this.press(key));
     }
-    window.addEventListener('touchstart', () => document.body.classList.add('touch'),
-      { passive: true, once: true });
+    // A screen that says it has a fine pointer may have fingers too: the first touch shows the
+    // buttons, and the window makes room for them.
+    window.addEventListener('touchstart', () => {
+      document.body.classList.add('touch');
+      screenFit.apply();
+    }, { passive: true, once: true });
   },
   press(key) {
     call('zb_key', ['string', 'number'], [key, 1]);
