@@ -208,7 +208,10 @@ test('Enter opens the maintenance row, and 初期化 asks its question before it
 
   await page.click('[data-name="Button4"]');
   assert.equal(await questionShown(), true);
-  assert.match(await page.$eval('#question-text', (e) => e.textContent), /\S/);
+  // The question as the Japanese catalogue has it.
+  const asked = await page.evaluate(() =>
+    Object.entries(language.texts).find(([key]) => key.startsWith('Question\u0004'))[1]);
+  assert.equal(await page.$eval('#question-text', (e) => e.textContent), asked);
   assert.equal(await page.$eval('#question-no', (e) => e.textContent), 'いいえ');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'question-no',
     'a stray Enter answers No');
