@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -58,6 +59,10 @@ struct FrameRate {
     double hertz;
     int most_ticks_a_frame;
 };
+
+void PrintTo(const FrameRate& rate, std::ostream* out) {
+    *out << rate.hertz << " Hz";
+}
 
 class FrameRates : public testing::TestWithParam<FrameRate> {};
 
