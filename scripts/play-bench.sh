@@ -35,6 +35,9 @@
 # FRAME_LOGS=<folder> keeps each run's frame log there, as music<0|1>-round<N>.log, and the
 # latency rounds' as latency-round<N>.log beside the probe's samples (latency-round<N>-pointer.txt,
 # -keys.txt), whose t0_ns find a slow sample in the frame log.
+# REALTIME=1 (as root) runs the latency phase's X server, game and probes at real-time priority
+# (SCHED_FIFO 50): on a busy machine this tells the game's own path apart from the waits for a
+# processor that the other programs cause; the latency lines then say realtime=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-3}
@@ -43,6 +46,12 @@ idle_seconds=${IDLE_SECONDS:-10}
 latency_samples=${LATENCY_SAMPLES:-200}
 phases=" ${PHASES:-cpu latency sound} "
 phase() { [[ $phases == *" $1 "* ]]; }
+realtime=${REALTIME:-0}
+# The latency phase's programs at real-time priority with REALTIME=1: as_realtime COMMAND...
+# runs a command so, realtime_all PID moves a running program and all its threads.
+as_realtime() { if [ "$realtime" = 1 ]; then chrt -f 50 "$@"; else "$@"; fi; }
+realtime_all() { [ "$realtime" != 1 ] || chrt -a -f -p 50 "$1" >/dev/null; }
+realtime_note=; [ "$realtime" = 1 ] && realtime_note=" realtime=1"
 
 scripts/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -201,20 +210,21 @@ latency_once() {
     xdotool mousemove $((ox + 200)) $((oy + 385)); sleep 1
     local load
     load=$(cut -d' ' -f1 /proc/loadavg)
-    "$probe" mode=abs n="$latency_samples" seed="$round" label="round=$round" \
+    realtime_all "$game_pid"
+    as_realtime "$probe" mode=abs n="$latency_samples" seed="$round" label="round=$round" \
         row=$((oy + 372)) x0="$ox" x1=$((ox + 400)) py=$((oy + 385)) pxmin=$((ox + 60)) \
         pxmax=$((ox + 340)) match=rgb:808080 poll_us=200 timeout_ms=200 >"$work/latency.log" 2>&1 || true
-    echo "latency $(grep '^summary' "$work/latency.log" | sed 's/^summary //' || echo "round=$round FAILED") load1=$load"
+    echo "latency $(grep '^summary' "$work/latency.log" | sed 's/^summary //' || echo "round=$round FAILED") load1=$load$realtime_note"
     # The keys, the pointer left where it is: the bar's left edge kept 20 pixels from either
     # wall, further than a hold of 60 ms takes it.
     xdotool windowfocus --sync "$(xdotool search --name '^ZELVON BLOCK' | head -n1)"
     sleep 0.5
     load=$(cut -d' ' -f1 /proc/loadavg)
-    "$probe" mode=key n="$latency_samples" seed="$round" label="round=$round" \
+    as_realtime "$probe" mode=key n="$latency_samples" seed="$round" label="round=$round" \
         row=$((oy + 372)) x0="$ox" x1=$((ox + 400)) emin=$((ox + 20)) emax=$((ox + 310)) \
         hold=0:60 holdpx=60 minmove=2 match=rgb:808080 poll_us=200 timeout_ms=200 \
         >"$work/latency-keys.log" 2>&1 || true
-    echo "latency_keys $(grep '^summary' "$work/latency-keys.log" | sed 's/^summary //' || echo "round=$round FAILED") load1=$load"
+    echo "latency_keys $(grep '^summary' "$work/latency-keys.log" | sed 's/^summary //' || echo "round=$round FAILED") load1=$load$realtime_note"
     stop_game
     if [ -n "${FRAME_LOGS:-}" ]; then
         mkdir -p "$FRAME_LOGS"
@@ -235,17 +245,20 @@ latency_in_play_once() {
     click 200 385              # launch
     local load
     load=$(cut -d' ' -f1 /proc/loadavg)
-    "$keeper" keep "$play_seconds" "$ox" "$oy" latency >"$work/keep.txt"
+    realtime_all "$game_pid"
+    as_realtime "$keeper" keep "$play_seconds" "$ox" "$oy" latency >"$work/keep.txt"
     echo "latency_in_play round=$round $(grep '^latency' "$work/keep.txt" | sed 's/^latency //')" \
-        "$(sed -n 's/.*\(seen=[^ ]*\).*/ball_\1/p' "$work/keep.txt") load1=$load"
+        "$(sed -n 's/.*\(seen=[^ ]*\).*/ball_\1/p' "$work/keep.txt") load1=$load$realtime_note"
     stop_game
 }
 
 if phase latency; then
+realtime_all "$xvfb_pid"
 for round in $(seq "$rounds"); do
     latency_once "$round"
     latency_in_play_once "$round"
 done
+[ "$realtime" != 1 ] || chrt -a -o -p 0 "$xvfb_pid"
 fi
 
 # One play of course 1 while sound-probe listens: MUSIC SOUND ROUND; prints the probe's summary

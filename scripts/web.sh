@@ -16,7 +16,7 @@ web=build/web
 
 install_missing() {
     local missing=()
-    for p in emscripten python3 opus-tools; do
+    for p in emscripten python3 opus-tools npm; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return

@@ -19,6 +19,7 @@
 #include "app/layout.h"
 #include "app/result_picture.h"
 #include "app/startup.h"
+#include "courses/own_course_files.h"
 #include "courses/result.h"
 #include "engine/course_table.h"
 #include "engine/game.h"
@@ -30,6 +31,7 @@
 #include "web/form_json.h"
 #include "web/page_audio.h"
 #include "web/page_clocks.h"
+#include "web/page_records.h"
 
 EM_JS(void, zbShowError, (const char* message), { Module.showError(UTF8ToString(message)); });
 
@@ -84,11 +86,8 @@ struct Page {
                         {&game.form.Timer4, GameTimer::Timer4, false, false}}},
                       [this](GameTimer timer) { dispatcher.dispatch(GameEvent::fire(timer)); }};
     Dispatcher dispatcher{game, [this] { afterHandler(); },
-                          [this](const std::string& message) {
-                              // The play stands still until the player closes the box.
-                              clocks.hold(true, now);
-                              zbShowError(message.c_str());
-                          },
+                          // The page's box holds the play until the player closes it.
+                          [](const std::string& message) { zbShowError(message.c_str()); },
                           WindowRoutes{windowButtons(), FormCreate, FormClose}};
     std::unordered_map<std::string, Button Form::*> buttons;
     std::vector<std::string> shown_controls;
@@ -166,6 +165,9 @@ EMSCRIPTEN_KEEPALIVE void zb_start(double now_ms) {
     speakThePagesLanguage();
     page = new Page;
     at(now_ms);
+    OwnCourseScan own = findOwnCourses(page->game.files, {});
+    page->game.ownCourses = std::move(own.courses);
+    for (const std::string& problem : own.problems) zbShowError(problem.c_str());
     page->dispatcher.dispatch(GameEvent::create());
 }
 
@@ -264,10 +266,27 @@ EMSCRIPTEN_KEEPALIVE int zb_paused() {
     return page->paused;
 }
 
-// The page is left: the records are saved as the window's close saves them.
-EMSCRIPTEN_KEEPALIVE void zb_close(double now_ms) {
-    at(now_ms);
+// The page is closed or reloaded: the records are saved as the window's closing saves them.
+EMSCRIPTEN_KEEPALIVE void zb_close() {
     page->dispatcher.dispatch(GameEvent::close());
+}
+
+// Records the page unpacked into `folder`, checked and then kept (web/page_records.h). Returns
+// whether they were kept; a refusal is shown in the error box and changes nothing.
+EMSCRIPTEN_KEEPALIVE int zb_load_records(const char* folder) {
+    bool kept = false;
+    page->dispatcher.run([&](Game& g) {
+        loadRecords(g, folder);
+        kept = true;
+    });
+    return kept;
+}
+
+// A course file the player opened or dropped on the page, put at `file` by the page: kept and
+// played now, as the desktop's PlayCourse event plays one.
+EMSCRIPTEN_KEEPALIVE void zb_open_course(const char* file, const char* name, double now_ms) {
+    at(now_ms);
+    page->dispatcher.run([file, name](Game& g) { openOwnCourse(g, file, name); });
 }
 
 // The page's own boxes (an error, a question) hold the play while they wait for the player.

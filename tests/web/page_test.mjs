@@ -155,8 +155,10 @@ test('NEXT after the last stage shows the result panel, and its OK saves', async
     assert.equal((await control(page, name)).shown, true, name);
   }
   assert.match(await textOf(page, 'end_rank_l'), /^[A-Z]+$/);
+  // OK saves, and the window shows what follows once the browser has kept the save.
   await page.click('[data-name="Button5"]');
-  assert.equal((await control(page, 'end_rank_l')).shown, false, 'OK closes the panel');
+  await page.waitForFunction(
+    () => document.querySelector('[data-name="end_rank_l"]').getClientRects().length === 0);
   assert.equal((await control(page, 'c1_b')).shown, true, 'back to the selection');
   assert.notDeepEqual(await progress(), before, 'the cleared course is saved');
   assert.deepEqual(errors, []);
@@ -247,7 +249,10 @@ async function clearEveryCourse(page) {
     rewrite('/records/成績.txt', (lines) => {
       for (let i = 1; i < 36; i += 2) lines[i] = '0';
     });
-    Module.FS.syncfs(false, resolve);
+    // Kept as records loaded from elsewhere are: the reload reads them instead of saving the
+    // game's own over them.
+    records.replaced = true;
+    Promise.resolve(records.keepIfChanged()).then(resolve);
   }));
   await page.reload({ waitUntil: 'load' });
   await page.waitForSelector('[data-name="c1_b"]', { timeout: 30000 });
@@ -297,17 +302,18 @@ test('the panels open and close, and a course is described under the pointer', a
 test("a new player's records stay in the browser's storage across a reload", async () => {
   const { page, close } = await open();
   const recordsNow = () => page.evaluate(() => ({
-    stamps: records.stampsNow(),
+    files: [...records.filesNow().keys()],
     progress: Array.from(Module.FS.readFile('/records/dat/my.dat')),
   }));
   const first = await recordsNow();
-  assert.match(first.stamps, /dat\/my\.dat@/);
+  assert.ok(first.files.includes('/records/dat/my.dat'));
   // The storage is written behind the game's back: give it a moment before leaving.
   await page.waitForFunction(() => new Promise((resolve) => Module.FS.syncfs(false, () => resolve(true))));
 
   await page.reload({ waitUntil: 'load' });
   await page.waitForSelector('[data-name="c1_b"]', { timeout: 30000 });
-  // Read back, not written afresh: the same bytes with the same times of change.
+  // Read back: the same files with the same bytes (the reload closed the game, which saved them
+  // as it found them).
   assert.deepEqual(await recordsNow(), first);
   await close();
 });

@@ -8,9 +8,9 @@ import puppeteer from 'puppeteer-core';
 
 export const webDir = process.env.ZB_WEB_DIR ?? path.resolve(import.meta.dirname, '../../build/web');
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.wav': 'audio/wav',
-  '.opus': 'audio/ogg' };
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript',
+  '.css': 'text/css', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
+  '.wav': 'audio/wav', '.opus': 'audio/ogg' };
 
 // Serves webDir on a free port of 127.0.0.1; `served` gets the path of every file sent.
 export function serve(served = () => {}) {

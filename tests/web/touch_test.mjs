@@ -59,18 +59,23 @@ test('a phone held sideways plays with the finger', async () => {
   await page.waitForFunction(() => !document.querySelector('[data-name="start"]').disabled);
   await page.tap('[data-name="start"]');
 
-  // A drag steers the bar and launches nothing; a tap launches.
+  // A drag steers the bar and launches nothing; a tap launches. Esc tells which: only a ball in
+  // play waits under the veil.
   const field = await (await page.$('#field')).boundingBox();
   const at = (x, y) => [field.x + x * fit.scale, field.y + y * fit.scale];
-  const time = await textOf(page, 'time_l');
+  const launched = async () => {
+    await page.keyboard.press('Escape');
+    const waiting = await page.$eval('#veil', (e) => !e.hidden);
+    if (waiting) await page.keyboard.press('KeyP');
+    return waiting;
+  };
   await page.touchscreen.touchStart(...at(100, 380));
   await page.touchscreen.touchMove(...at(200, 380));
   await page.touchscreen.touchMove(...at(300, 380));
   await page.touchscreen.touchEnd();
-  await new Promise((resolve) => setTimeout(resolve, 1200));
-  assert.equal(await textOf(page, 'time_l'), time, 'a drag launches nothing');
-  await page.touchscreen.tap(...at(200, 380));
-  await changes(page, 'time_l', time);
+  assert.equal(await launched(), false, 'a drag launches nothing');
+  await page.touchscreen.tap(...at(300, 380));
+  assert.equal(await launched(), true, 'a tap launches');
 
   // In play, EXPLODE explodes the ball: it costs one.
   const balls = await textOf(page, 'my_l');

@@ -100,12 +100,16 @@ const language = {
   },
 };
 
-// The error box waits for the player; the module holds the play until it is closed. Errors
+// The error box waits for the player, and the play stands still until it is closed. Errors
 // raised meanwhile wait their turn.
 const errors = {
   box: document.getElementById('error-box'),
   waiting: [],
-  show(message, held) {
+  started: false,  // whether the game runs, whose play a box holds
+  show(message) {
+    // Straight into the module: the error may come from inside one of its calls.
+    const held = this.started;
+    if (held) Module._zb_hold(1, performance.now());
     this.waiting.push({ message, held });
     if (this.box.hidden) {
       this.focused = document.activeElement;
@@ -127,7 +131,9 @@ const errors = {
     if (error?.held) call('zb_hold', ['number'], [0]);
   },
 };
-const showError = (message) => errors.show(message, true);
+function showError(message) {
+  errors.show(message);
+}
 document.getElementById('error-ok').onclick = () => errors.close();
 
 // A command that cannot be undone asks first, with No as the answer a stray Enter gives; the
@@ -309,37 +315,6 @@ const mirror = {
   },
 };
 
-// The player's records (dat/my.dat, 成績.txt) live in the browser's storage: the module's
-// folder /records is kept in IndexedDB, read back before the game starts and written out after
-// every click that changed a record.
-const records = {
-  folder: '/records',
-  stamps: '',
-  load() {
-    Module.FS.mkdir(this.folder);
-    Module.FS.mount(Module.IDBFS, {}, this.folder);
-    return new Promise((resolve, reject) =>
-      Module.FS.syncfs(true, (error) => (error ? reject(error) : resolve())));
-  },
-  // Every file's time of change, to see whether a handler saved.
-  stampsNow() {
-    const walk = (folder) => Module.FS.readdir(folder)
-      .filter((n) => n !== '.' && n !== '..')
-      .map((n) => {
-        const file = `${folder}/${n}`;
-        const stat = Module.FS.stat(file);
-        return Module.FS.isDir(stat.mode) ? walk(file) : `${file}@${stat.mtime.getTime()}`;
-      }).join(',');
-    return walk(this.folder);
-  },
-  keepIfChanged() {
-    const now = this.stampsNow();
-    if (now === this.stamps) return;
-    this.stamps = now;
-    Module.FS.syncfs(false, (error) => error && showError(String(error)));
-  },
-};
-
 // The browser's frames run the game's timers; they are asked for only while a timer runs, so
 // a title left alone costs nothing.
 const frames = {
@@ -351,19 +326,28 @@ const frames = {
   },
   run() {
     this.asked = false;
-    if (Module._zb_frame(performance.now())) mirror.update();
+    // While a save is being written, the window waits to show it with the save's own call.
+    if (Module._zb_frame(performance.now()) && !records.saving) mirror.update();
     this.keep();
   },
 };
 
-// One call into the module, at the browser's time, and the mirror after it; returns the
-// module's answer.
+// One call into the module, at the browser's time, and the mirror after it, once what the call
+// saved is in the browser's storage (storage.js); returns the module's answer.
 function call(name, types, args) {
   const answer = Module.ccall(name, 'number', [...types, 'number'], [...args, performance.now()]);
-  mirror.update();
-  records.keepIfChanged();
-  frames.keep();
+  showWhenKept(records.keepIfChanged());
   return answer;
+}
+
+function showWhenKept(saving, then) {
+  const show = () => {
+    mirror.update();
+    frames.keep();
+    then?.();
+  };
+  if (saving) saving.then(show);
+  else show();
 }
 
 // The pointer and the fingers on the field, in field pixels whatever the page's scale.
@@ -481,7 +465,6 @@ function pauseWhenAway() {
     if (document.hidden) call('zb_away', [], []);
   });
   window.addEventListener('blur', () => call('zb_away', [], []));
-  window.addEventListener('pagehide', () => call('zb_close', [], []));
 }
 
 // The desktop's veil over a waiting play: the field darkened, PAUSE and how to play on.
@@ -536,11 +519,9 @@ function startGame() {
   pauseWhenAway();
   window.addEventListener('resize', () => screenFit.apply());
   document.body.classList.toggle('touch', matchMedia('(pointer: coarse)').matches);
+  errors.started = true;
   Module._zb_start(performance.now());
-  mirror.update();
-  focusable.first();
-  records.keepIfChanged();
-  frames.keep();
+  showWhenKept(records.start(), () => focusable.first());
 }
 
 // The module reads its pictures from the files the page put in its file system, and the result
@@ -562,6 +543,6 @@ var Module = {
   translation: (context, source) => language.translation(context, source),
   onRuntimeInitialized() {
     Promise.all([decodePictures(), records.load(), language.load()])
-      .then(startGame, (e) => errors.show(String(e), false));
+      .then(startGame, (e) => showError(String(e)));
   },
 };
