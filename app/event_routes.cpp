@@ -2,50 +2,11 @@
 
 #include <QCoreApplication>
 
+#include "app/button_routes.h"
 #include "app/game_window.h"
-#include "app/panels.h"
-#include "courses/selection.h"
 #include "engine/course_table.h"
-#include "engine/game.h"
-#include "engine/next_stage.h"
-#include "engine/sound_switch.h"
-#include "engine/stage_start.h"
-#include "music/music.h"
-#include "platform/translation.h"
-#include "records/maintenance.h"
-#include "records/own_selection.h"
-#include "records/result_ok.h"
-#include "records/score_record.h"
 
 namespace {
-
-constexpr ButtonRoute kButtonRoutes[] = {
-    {&Form::start, startClick},
-    {&Form::next_b, next_bClick},
-    {&Form::music_b, music_bClick},
-    {&Form::sound_b, sound_bClick},
-    {&Form::Button4, Button4Click, nullptr,
-     TRANSLATABLE("Question",
-                  "Erase all progress and high scores, and turn the music off? This cannot be "
-                  "undone.")},
-    {&Form::Button7, Button7Click},
-    {&Form::Button6, Button6Click},
-    {&Form::Button9, Button9Click},
-    {&Form::Button1, Button1Click},
-    {&Form::Button8, Button8Click},
-    {&Form::select2_b, select2_bClick, select2_bMouseMove},
-    {&Form::my_b, my_bClick, my_bMouseMove},
-    {&Form::grade_b, grade_bClick, grade_bMouseMove},
-    {&Form::m_b, m_bClick, m_bMouseMove},
-    {&Form::Button5, Button5Click},
-    {&Form::Button11, Button11Click, Button11MouseMove},
-    {&Form::Button2, Button2Click},
-    {&Form::Button10, Button10Click},
-    {&Form::Button3, Button3Click},
-    {&Form::own_b, own_bClick},
-    {&Form::own_play_b, own_play_bClick},
-    {&Form::own_back_b, own_back_bClick},
-};
 
 // What the window's buttons send: a click, and the pointer over them where a handler wants it.
 void routeButton(ButtonWidget& widget, Button Form::*button, const ButtonRoute* route,
@@ -63,10 +24,6 @@ void routeButton(ButtonWidget& widget, Button Form::*button, const ButtonRoute* 
 }
 
 }  // namespace
-
-std::span<const ButtonRoute> windowButtons() {
-    return kButtonRoutes;
-}
 
 void routeEvents(GameWindow& window, Form& form, Dispatcher& dispatcher,
                  std::function<bool(const QString& question)> ask) {
@@ -92,7 +49,7 @@ void routeEvents(GameWindow& window, Form& form, Dispatcher& dispatcher,
     for (const Course& row : kCourses) {
         routeButton(view.widgetOf(form.*row.button), row.button, nullptr, dispatcher, ask);
     }
-    for (const ButtonRoute& route : kButtonRoutes) {
+    for (const ButtonRoute& route : windowButtons()) {
         routeButton(view.widgetOf(form.*route.button), route.button, &route, dispatcher, ask);
     }
 }

@@ -9,9 +9,6 @@
 class GameWindow;
 struct Form;
 
-// Every button of the window that is not a course button, with its handlers.
-std::span<const ButtonRoute> windowButtons();
-
 // Turns every control's Qt events into game events for the dispatcher. A command that cannot be
 // undone is sent only when `ask` answers its question with yes.
 void routeEvents(GameWindow& window, Form& form, Dispatcher& dispatcher,

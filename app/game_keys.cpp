@@ -1,27 +1,27 @@
 #include "app/game_keys.h"
 
 #include <Qt>
-#include <array>
-#include <utility>
+#include <string>
 
-namespace {
+#include "app/key_names.h"
 
-constexpr std::array<std::pair<int, GameKey>, 8> kKeys{{
-    {Qt::Key_Left, GameKey::Left},
-    {Qt::Key_A, GameKey::Left},
-    {Qt::Key_Right, GameKey::Right},
-    {Qt::Key_D, GameKey::Right},
-    {Qt::Key_Up, GameKey::Launch},
-    {Qt::Key_W, GameKey::Launch},
-    {Qt::Key_X, GameKey::Explode},
-    {Qt::Key_Z, GameKey::Mirror},
-}};
-
-}  // namespace
+std::string keyNameOf(int qt_key) {
+    if (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z)
+        return std::string(1, static_cast<char>(qt_key));
+    switch (qt_key) {
+        case Qt::Key_Left:
+            return "Left";
+        case Qt::Key_Right:
+            return "Right";
+        case Qt::Key_Up:
+            return "Up";
+        case Qt::Key_Down:
+            return "Down";
+        default:
+            return {};
+    }
+}
 
 std::optional<GameKey> gameKeyOf(int qt_key) {
-    for (const auto& [qt, game] : kKeys) {
-        if (qt == qt_key) return game;
-    }
-    return std::nullopt;
+    return gameKeyNamed(keyNameOf(qt_key));
 }

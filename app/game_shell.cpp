@@ -4,6 +4,7 @@
 #include <QShortcut>
 #include <utility>
 
+#include "app/button_routes.h"
 #include "app/event_routes.h"
 #include "app/layout.h"
 #include "engine/game.h"

@@ -3,26 +3,10 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
-#include <array>
 #include <utility>
 
 #include "app/game_keys.h"
-
-namespace {
-
-// Keys that stand for a button of the window: a press clicks it, as the pointer would.
-constexpr std::array<std::pair<int, Button Form::*>, 1> kButtonKeys{{
-    {Qt::Key_S, &Form::sound_b},
-}};
-
-Button Form::*buttonOf(int qt_key) {
-    for (const auto& [qt, button] : kButtonKeys) {
-        if (qt == qt_key) return button;
-    }
-    return nullptr;
-}
-
-}  // namespace
+#include "app/key_names.h"
 
 KeyInput::KeyInput(QWidget& window, Send send) : window_(window), send_(std::move(send)) {
     qApp->installEventFilter(this);
@@ -40,7 +24,7 @@ bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
     if (qobject_cast<QAbstractScrollArea*>(widget)) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    if (Button Form::*button = buttonOf(key->key())) {
+    if (Button Form::*button = buttonKeyNamed(keyNameOf(key->key()))) {
         if (press && !key->isAutoRepeat()) send_(GameEvent::click(button));
         return true;
     }

@@ -7,8 +7,9 @@
 #   scripts/web.sh [PORT]   builds, then serves build/web/ on http://127.0.0.1:PORT/ (8026)
 #
 # The WebAssembly objects are built in build/wasm/; build/web/ is what a browser loads. The
-# page's content (stage maps, pictures, sounds, the tracks' recordings) is made by the desktop
-# build in build/release/, whose tools build, draw and render it.
+# page's content (stage maps, pictures, sounds, the tracks' recordings, the ball as Qt draws it)
+# is made by the desktop build in build/release/, whose tools build, draw and render it; its
+# field-at-start draws the field the page's tests compare theirs with.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 web=build/web
@@ -51,7 +52,7 @@ desktop_content() {
     scripts/install-deps.sh
     install_missing
     cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build/release -j"$(nproc)" --target stages pictures sounds web-music
+    cmake --build build/release -j"$(nproc)" --target stages pictures sounds web-music web-ellipses field-at-start
 }
 
 case ${1:-serve} in

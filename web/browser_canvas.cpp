@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 // The page's drawing calls; colours are the game's numbers (blue * 65536 + green * 256 + red).
@@ -20,6 +21,28 @@ EM_JS(int, zbTextWidth, (const char* text, int length, int pixels, int bold, int
       { return Module.field.textWidth(UTF8ToString(text, length), pixels, bold, italic); });
 
 namespace {
+
+// The ellipses that the desktop's Qt canvas draws, traced from Qt at build time, as runs of
+// pixels relative to the box's top-left, the right end left out.
+struct EllipseRun {
+    int dy;
+    int dx1;
+    int dx2;
+};
+struct EllipseShape {
+    int width;
+    int height;
+    std::span<const EllipseRun> ink;
+    std::span<const EllipseRun> fill;
+};
+#include "qt_ellipses.inc"
+
+const EllipseShape* qtEllipse(int width, int height) {
+    for (const EllipseShape& shape : kQtEllipses) {
+        if (shape.width == width && shape.height == height) return &shape;
+    }
+    return nullptr;
+}
 
 bool normalise(int& x1, int& y1, int& x2, int& y2) {
     if (x1 > x2) std::swap(x1, x2);
@@ -46,10 +69,22 @@ void BrowserCanvas::rectangle(int x1, int y1, int x2, int y2) {
     zbFillRect(x2 - 1, y1, 1, height, asInt(pen_));
 }
 
-// Each row of the box holds the pixels whose centres lie inside the ellipse; the outline is the
-// part of a row that its neighbours above and below do not cover, and at least its two ends.
+// An ellipse Qt's tracing holds (the ball) is stamped as the desktop draws it. Any other: each
+// row of the box holds the pixels whose centres lie inside the ellipse; the outline is the part
+// of a row that its neighbours above and below do not cover, and at least its two ends.
 void BrowserCanvas::ellipse(int x1, int y1, int x2, int y2) {
     if (!normalise(x1, y1, x2, y2)) return;
+    if (const EllipseShape* shape = qtEllipse(x2 - x1, y2 - y1)) {
+        auto stamp = [&](std::span<const EllipseRun> runs, Colour colour) {
+            for (const EllipseRun& r : runs) {
+                if (r.dx2 > r.dx1)
+                    zbFillRect(x1 + r.dx1, y1 + r.dy, r.dx2 - r.dx1, 1, asInt(colour));
+            }
+        };
+        if (brush_style_ == BrushStyle::Solid) stamp(shape->fill, brush_);
+        stamp(shape->ink, pen_);
+        return;
+    }
     const double a = (x2 - x1) / 2.0;
     const double b = (y2 - y1) / 2.0;
     const int height = y2 - y1;

@@ -3,8 +3,9 @@
 #include "platform/canvas.h"
 
 // The play field drawn on the page's <canvas> (the page's script keeps it as Module.field).
-// Rectangles are whole-pixel fills, so they come out as on the desktop; ellipses are filled row
-// by row from their own rasterisation and texts are drawn by the browser in the game's face.
+// Rectangles are whole-pixel fills, so they come out as on the desktop; the ball is stamped from
+// Qt's own pixels, traced at build time, other ellipses are filled row by row from their own
+// rasterisation, and texts are drawn by the browser in the game's face.
 class BrowserCanvas : public Canvas {
   public:
     void setPenColour(Colour colour) override { pen_ = colour; }

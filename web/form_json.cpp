@@ -132,38 +132,46 @@ void fields(Json& j, const Image& i) {
 
 }  // namespace
 
-std::string formJson(Form& f) {
+std::string formChangesJson(Form& f, std::vector<std::string>& shown) {
     Json j;
-    // The area inside the window's frame, then the controls.
+    // The area inside the window's frame, then the controls that changed.
     j.open();
     j.field("width", f.window.outer_width - kFrameWidth);
     j.field("height", f.window.outer_height - kFrameHeight);
     j.key("controls");
     j.text() += '[';
     bool first = true;
+    std::size_t index = 0;
     std::vector<const Panel*> panels;
     std::vector<std::string_view> panelNames;
     visitForm(f, [&](const FormNode& node) {
-        if (!first) j.text() += ',';
-        first = false;
-        j.open();
-        j.field("name", node.name);
+        Json c;
+        c.open();
+        c.field("name", node.name);
         std::string_view parent;
         for (std::size_t i = 0; i < panels.size(); ++i) {
             if (panels[i] == node.parent) parent = panelNames[i];
         }
-        j.field("parent", parent);
+        c.field("parent", parent);
         std::visit(
             [&](auto* control) {
-                place(j, *control);
-                fields(j, *control);
+                place(c, *control);
+                fields(c, *control);
                 if constexpr (std::is_same_v<decltype(control), Panel*>) {
                     panels.push_back(control);
                     panelNames.push_back(node.name);
                 }
             },
             node.control);
-        j.close();
+        c.close();
+        if (shown.size() <= index) shown.resize(index + 1);
+        if (shown[index] != c.text()) {
+            if (!first) j.text() += ',';
+            first = false;
+            j.text() += c.text();
+            shown[index] = std::move(c.text());
+        }
+        ++index;
     });
     j.text() += ']';
     j.close();
