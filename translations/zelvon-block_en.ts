@@ -1214,6 +1214,10 @@ game folder&apos;s courses/ for a game run from its folder). Make one with zelvo
         <source>sound effects are off: the sound server went away</source>
         <translation>sound effects are off: the sound server went away</translation>
     </message>
+    <message>
+        <source>the picture &quot;%1&quot; is not one of the game&apos;s own</source>
+        <translation>the picture &quot;%1&quot; is not one of the game&apos;s own</translation>
+    </message>
 </context>
 <context>
     <name>new-stage</name>
@@ -1237,6 +1241,21 @@ and redistribute it. There is NO WARRANTY, to the extent permitted by law.
 music and pictures CC-BY-SA-4.0. This is free software: you are free to change
 and redistribute it. There is NO WARRANTY, to the extent permitted by law.
 </translation>
+    </message>
+</context>
+<context>
+    <name>records</name>
+    <message>
+        <source>%1 is no record of this game: a records folder holds dat/my.dat, 成績.txt, course-records/ and courses/</source>
+        <translation>%1 is no record of this game: a records folder holds dat/my.dat, 成績.txt, course-records/ and courses/</translation>
+    </message>
+    <message>
+        <source>No records were found to load</source>
+        <translation>No records were found to load</translation>
+    </message>
+    <message>
+        <source>%1 holds bytes that are no text: it is no record of this game</source>
+        <translation>%1 holds bytes that are no text: it is no record of this game</translation>
     </message>
 </context>
 <context>

@@ -1213,6 +1213,10 @@ courses/）にあるコースと並んで出る。コースは zelvon-editor で
         <source>sound effects are off: the sound server went away</source>
         <translation>効果音は鳴りません: サウンドサーバーが止まりました</translation>
     </message>
+    <message>
+        <source>the picture &quot;%1&quot; is not one of the game&apos;s own</source>
+        <translation>画像「%1」はこのゲームのものではありません</translation>
+    </message>
 </context>
 <context>
     <name>new-stage</name>
@@ -1236,6 +1240,21 @@ and redistribute it. There is NO WARRANTY, to the extent permitted by law.
 音楽、画像は CC-BY-SA-4.0。これはフリーソフトウェアです：自由に変更し、再配布できます。
 法律の許す限り、いかなる保証もありません。
 </translation>
+    </message>
+</context>
+<context>
+    <name>records</name>
+    <message>
+        <source>%1 is no record of this game: a records folder holds dat/my.dat, 成績.txt, course-records/ and courses/</source>
+        <translation>%1 はこのゲームの記録ではありません: 記録のフォルダーにあるのは dat/my.dat、成績.txt、course-records/、courses/ です</translation>
+    </message>
+    <message>
+        <source>No records were found to load</source>
+        <translation>読み込む記録が見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>%1 holds bytes that are no text: it is no record of this game</source>
+        <translation>%1 には文字でないバイトがあります: このゲームの記録ではありません</translation>
     </message>
 </context>
 <context>
