@@ -30,7 +30,27 @@ fail() {
     for log in "$work"/*.log; do
         [ -f "$log" ] && sed "s/^/  $(basename "$log" .log): /" "$log" >&2
     done
+    describe_programs >&2
     exit 1
+}
+
+# What each program of the session was doing when a check gave up: running or gone, and each
+# thread's state and the kernel call it waits in, so that a hang tells itself from a lost event.
+describe_programs() {
+    local name pid task
+    for name in "${session_programs[@]}"; do
+        pid=${!name:-}
+        [ -n "$pid" ] || continue
+        if [ ! -d "/proc/$pid" ]; then
+            echo "  $name ($pid): gone"
+            continue
+        fi
+        echo "  $name ($pid): running"
+        for task in /proc/"$pid"/task/*; do
+            echo "    $(cat "$task/comm" 2>/dev/null) $(cut -d' ' -f3 "$task/stat" 2>/dev/null)" \
+                "$(cat "$task/wchan" 2>/dev/null)"
+        done
+    done
 }
 
 # wait_for <what> <command...>: runs the command until it succeeds.
