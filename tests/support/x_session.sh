@@ -9,6 +9,11 @@ open_session() {
     work=$(mktemp -d)
     # The games under test keep their settings here, never in the home of whoever runs them.
     export XDG_CONFIG_HOME="$work/config"
+    # Without a session bus, the toolkits would start one for the program (dbus-launch, forked
+    # from a program whose other threads run on): a forked child of a sanitizer build can spin
+    # there for ever, and the program waits on it. An address where nothing listens answers at
+    # once instead; a player's desktop always names its bus.
+    export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$work/no-session-bus}
     xvfb_pid=
     session_programs=("$@")
     local name
